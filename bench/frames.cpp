@@ -8,10 +8,10 @@
 
 #include "app/gl.h"
 #include "app/orvena.h"
-#include "app/panels.h"
 #include "bench.h"
-#include "render/panels.h"
 #include "render/render.h"
+#include "teaching/drawing.h"
+#include "teaching/panels.h"
 
 // glutMainLoopEvent: this program runs its own loop. Linux only, like the benchmark.
 #include <GL/freeglut_ext.h>

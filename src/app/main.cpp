@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/extras.h"
 #include "app/gl.h"
 #include "app/orvena.h"
-#include "input/commands.h"
 #include "input/input.h"
 #include "render/render.h"
 #if defined(_WIN32)
@@ -99,8 +99,7 @@ int main(int argc, char** argv)
     glutDisplayFunc(display);
     glutReshapeFunc(reshape);
     glutTimerFunc(static_cast<unsigned>(timer_ms), timer, 0);
-    // The function keys of the teaching panels.
-    glutSpecialFunc(special_key);
+    start_teaching();
     glutMainLoop();
     return 0;
 }

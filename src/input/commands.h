@@ -3,7 +3,6 @@
 #define ORVENA_INPUT_COMMANDS_H
 
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,17 +12,18 @@ constexpr unsigned char KEY_ESCAPE = 27;
 // program; every other key, mapped or not, returns true.
 bool apply_key(unsigned char key);
 
-// Every key and what it does, a row each: the command table's keys, the panels' function keys
-// and Escape. --help and the key panel both list these rows, so neither can drift from what
-// the keys do.
+// What a command acts on.
+enum key_topic { TOPIC_EYE, TOPIC_LIGHT, TOPIC_CUBES };
+
+// The command table, a row each, for the lists of keys and the menu.
 struct key_help_row {
-    std::string keys;  // "X", "S, s", "space", "F1", "Escape"
-    const char* help;
+    std::string keys;   // "X", "S, s", "space"
+    unsigned char key;  // the first of them
+    key_topic topic;
+    const char* label;  // "Next light placement"
+    const char* help;   // "next light placement: fixed, moving, at the viewpoint"
 };
 std::vector<key_help_row> key_help_rows();
-
-// The rows, one line each, as --help shows them.
-void write_key_help(std::FILE* out);
 
 // One timer tick: the light's orbit in the moving mode, the cubes while animate is set.
 void advance_animation();

@@ -1,8 +1,6 @@
-// One frame of the scene: camera, light placement, axes, the two cubes and the overlay; then
-// the teaching panels that are shown.
+// One frame of the scene: camera, light placement, axes, the two cubes and the overlay.
 #include "app/gl.h"
 #include "app/orvena.h"
-#include "render/panels.h"
 #include "render/render.h"
 
 void draw_cubes()
@@ -30,6 +28,29 @@ void draw_cubes()
     glPopMatrix();
 }
 
+float light_pos_kept[4];
+
+namespace {
+
+// Hands light_pos to OpenGL, and reads back what OpenGL kept of it: the position multiplied by
+// the modelview matrix of this moment, in eye coordinates.
+void place_light()
+{
+    glLightfv(GL_LIGHT0, GL_POSITION, light_pos);
+    glGetLightfv(GL_LIGHT0, GL_POSITION, light_pos_kept);
+}
+
+// The marker, and for a directional light (w = 0) the line along which its rays run.
+void mark_light()
+{
+    draw_light_marker(light_pos);
+    if (light_pos[3] == 0) {
+        draw_light_rays(light_pos);
+    }
+}
+
+}  // namespace
+
 void draw_frame()
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -39,19 +60,19 @@ void draw_frame()
     // The same light_pos, given before the camera transform, is taken in eye coordinates and
     // travels with the eye.
     if (light_mode == LIGHT_VIEWPOINT) {
-        glLightfv(GL_LIGHT0, GL_POSITION, light_pos);
+        place_light();
     }
     gluLookAt(cam_x, cam_y, cam_z, 0, 0, 0, 0, 1, 0);
     if (light_mode == LIGHT_FIXED) {
-        glLightfv(GL_LIGHT0, GL_POSITION, light_pos);
-        draw_light_marker(light_pos);
+        place_light();
+        mark_light();
     }
     if (light_mode == LIGHT_MOVING) {
         glPushMatrix();
         {
             glRotatef(light_angle, light_axis[0], light_axis[1], light_axis[2]);
-            glLightfv(GL_LIGHT0, GL_POSITION, light_pos);
-            draw_light_marker(light_pos);
+            place_light();
+            mark_light();
         }
         glPopMatrix();
     }
@@ -61,10 +82,8 @@ void draw_frame()
     draw_overlay();
 }
 
-// The panels come after the whole frame, so that with all of them off the frame is the same.
 void display()
 {
     draw_frame();
-    draw_panels();
     glutSwapBuffers();
 }

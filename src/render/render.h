@@ -2,7 +2,7 @@
 #ifndef ORVENA_RENDER_RENDER_H
 #define ORVENA_RENDER_RENDER_H
 
-// GLUT display callback: draw_frame, the panels that are shown, then swap the buffers.
+// GLUT display callback: draw_frame, then swap the buffers.
 void display();
 
 // The whole frame into the back buffer, without the swap, so a test can read it back.
@@ -14,6 +14,13 @@ void draw_cubes();
 
 // White wire cube at pos (x, y, z) in the current frame, unlit.
 void draw_light_marker(const float* pos);
+
+// The line from pos (x, y, z) to the origin of the current frame, unlit.
+void draw_light_rays(const float* pos);
+
+// light_pos as OpenGL kept it in the last frame: multiplied by the modelview matrix in force
+// when the frame handed it over, in eye coordinates.
+extern float light_pos_kept[4];
 
 // The three coordinate axes through the origin with their labels, unlit.
 void draw_axes();

@@ -13,10 +13,11 @@
 #define GL_GLEXT_PROTOTYPES  // framebuffer objects, for frames larger than the window
 #include "app/gl.h"
 #include "app/orvena.h"
-#include "app/panels.h"
-#include "render/panels.h"
 #include "render/render.h"
 #include "scene_start.h"
+#include "teaching/drawing.h"
+#include "teaching/explore.h"
+#include "teaching/panels.h"
 
 #include <GL/freeglut_ext.h>  // glutExit: the tests run on freeglut
 
@@ -70,6 +71,12 @@ vec3 world_light()
     default:
         return pos;
     }
+}
+
+vec3 world_light_origin()
+{
+    return light_mode == LIGHT_VIEWPOINT ? eye_to_world(camera_view(cam_x, cam_y, cam_z), {0, 0, 0})
+                                         : vec3{0, 0, 0};
 }
 
 namespace {
@@ -161,10 +168,17 @@ void expect_frame_state(int width, int height)
     // a camera of its own and must put it back.
     GLfloat light[4] = {};
     glGetLightfv(GL_LIGHT0, GL_POSITION, light);
-    const vec3 placed = transform_point(camera_view(cam_x, cam_y, cam_z), world_light());
+    const mat4 view = camera_view(cam_x, cam_y, cam_z);
+    const vec3 world = world_light();
+    const vec3 origin = world_light_origin();
+    const vec3 placed = light_pos[3] == 0
+                            ? transform_direction(view, {world[0] - origin[0], world[1] - origin[1],
+                                                         world[2] - origin[2]})
+                            : transform_point(view, world);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_NEAR(light[i], placed[i], 1e-4) << "light position " << i;
     }
+    EXPECT_EQ(light[3], light_pos[3]) << "light position w";
     GLdouble projection[16] = {};
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     // A zero height is taken as one pixel.
@@ -362,14 +376,18 @@ face_shading shading(cube which, face f)
     local_normal[static_cast<std::size_t>(f.axis)] = f.sign;
     const vec3 normal = transform_direction(cube_to_world(which), local_normal);
     const vec3 light = world_light();
+    const vec3 origin = world_light_origin();
+    const bool directional = light_pos[3] == 0;
     const std::array<double, 3>& m = material(which);
 
     face_shading s{{1, 1, 1}, {0, 0, 0}, 1, 0};
     for (const double a : {-1.0, 1.0}) {
         for (const double b : {-1.0, 1.0}) {
             const vec3 corner = point_on(which, f, a, b);
+            // A direction's rays come from the light's origin towards the light, parallel.
+            const vec3& from = directional ? origin : corner;
             const vec3 to_light =
-                unit({light[0] - corner[0], light[1] - corner[1], light[2] - corner[2]});
+                unit({light[0] - from[0], light[1] - from[1], light[2] - from[2]});
             const double n_dot_l = std::max(0.0, dot(normal, to_light));
             s.least_n_dot_l = std::min(s.least_n_dot_l, n_dot_l);
             s.most_n_dot_l = std::max(s.most_n_dot_l, n_dot_l);
@@ -424,6 +442,8 @@ void Frame::SetUp()
     }
     start_scene();
     std::fill(std::begin(panel_shown), std::end(panel_shown), false);
+    pointer = {false, 0, 0};
+    end_drag();
 }
 
 void Frame::TearDown() { probe_log.close(); }

@@ -108,6 +108,9 @@ window_point on_overlay(const vec3& p, int width, int height);
 
 // The light in the world, where the current mode puts it.
 vec3 world_light();
+// The origin of the coordinates the light is given in, in the world: the eye in the viewpoint
+// mode, the world's origin otherwise. A direction's rays come from there towards the light.
+vec3 world_light_origin();
 
 // The view from outside as a window of this size shows it: its square (x, y, side) and its
 // camera, worked out from the eye as the tests expect it (looking at the middle of the eye and
@@ -138,7 +141,8 @@ struct face {
 // The colour range Gouraud shading allows on a face of a cube at the current angles: each
 // corner lit by the lighting equation with the OpenGL defaults the program keeps (global
 // ambient 0.2, white diffuse light, no ambient from the light, no specular, no attenuation),
-// with the light where the current mode puts it.
+// with the light where the current mode puts it; for a direction (w = 0) the rays are
+// parallel, so every corner gets the same.
 struct face_shading {
     std::array<double, 3> low;  // per channel, 0 to 1, over the four corners
     std::array<double, 3> high;

@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "app/orvena.h"
-#include "app/panels.h"
 #include "frame_support.h"
 #include "input/commands.h"
-#include "render/light_calls.h"
+#include "render/render.h"
+#include "teaching/explore.h"
+#include "teaching/light_calls.h"
+#include "teaching/panels.h"
 
 namespace {
 
@@ -74,23 +76,25 @@ std::vector<std::string> shown_numbers(const std::string& text)
     return found;
 }
 
-std::string two_places(double v)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    return buf;
-}
-
 // What one line of the panel stands for in the trace: calls by name, each with the numbers
 // the panel shows for it.
 struct expected_call {
     std::string name;
-    std::vector<std::string> args;  // compared to two places; empty: not compared
+    std::vector<double> args;  // as shown, to two places; empty: not compared
 };
+
+std::vector<double> numbers_in(const std::string& text)
+{
+    std::vector<double> values;
+    for (const std::string& n : shown_numbers(text)) {
+        values.push_back(std::stod(n));
+    }
+    return values;
+}
 
 std::vector<expected_call> expected_from(const std::string& text)
 {
-    const std::vector<std::string> n = shown_numbers(text);
+    const std::vector<double> n = numbers_in(text);
     const auto starts = [&text](const char* prefix) { return text.rfind(prefix, 0) == 0; };
     if (starts("glLoadIdentity")) {
         return {{"glLoadIdentity", {}}};
@@ -106,17 +110,16 @@ std::vector<expected_call> expected_from(const std::string& text)
     }
     if (starts("glLightfv")) {
         // GL_LIGHT0 is 0x4000 and GL_POSITION 0x1203.
-        std::vector<std::string> args = {"16384.00", "4611.00"};
+        std::vector<double> args = {16384, 4611};
         args.insert(args.end(), n.begin(), n.end());
         return {{"glLightfv", args}};
     }
     if (starts("gluLookAt")) {
         // GLU's gluLookAt turns the view with one matrix, then moves the eye to the origin.
-        std::vector<std::string> back;
-        for (std::size_t i = 0; i < 3; ++i) {
-            back.push_back(two_places(-std::stod(n.at(i))));
-        }
-        return {{"glMultMatrixf", {}}, {"glTranslated", back}};
+        return {{"glMultMatrixf", {}}, {"glTranslated", {-n.at(0), -n.at(1), -n.at(2)}}};
+    }
+    if (starts("OpenGL keeps")) {
+        return {};  // no call: what OpenGL made of the one above
     }
     ADD_FAILURE() << "a line the test does not know: " << text;
     return {};
@@ -160,53 +163,77 @@ mat4 replayed(const std::vector<call>& calls, std::size_t until)
 mat4 named_by(const std::vector<panel_line>& lines)
 {
     const std::string& text = lines.back().text;
-    if (text == "taken in eye coordinates: the light moves with the eye") {
+    const auto starts = [&text](const char* prefix) { return text.rfind(prefix, 0) == 0; };
+    if (starts("taken in eye coordinates")) {
         return identity();
     }
     const mat4 view = camera_view(cam_x, cam_y, cam_z);
-    if (text == "taken in world coordinates") {
+    if (!starts("taken in world coordinates turned by the angle")) {
+        EXPECT_TRUE(starts("taken in world coordinates")) << text;
         return view;
     }
-    EXPECT_EQ(text, "taken in world coordinates turned by the angle about the axis");
     for (const panel_line& line : lines) {
         if (line.text.rfind("glRotatef(", 0) == 0) {
-            const std::vector<std::string> n = shown_numbers(line.text);
+            const std::vector<double> n = numbers_in(line.text);
             EXPECT_EQ(n.size(), 4U) << line.text;
-            return multiply(view, rotation(std::stod(n.at(0)), std::stod(n.at(1)),
-                                           std::stod(n.at(2)), std::stod(n.at(3))));
+            return multiply(view, rotation(n.at(0), n.at(1), n.at(2), n.at(3)));
         }
     }
     ADD_FAILURE() << "no rotation shown for: " << text;
     return view;
 }
 
+// Numbers as the panel shows them: two places.
+constexpr double SHOWN = 0.005 + 1e-9;
+
 struct trace_case {
     const char* name;
     const char* keys;
     float light_angle;
+    number_id dragged;  // by pixels to the right in a 500 x 500 window, before the frame
+    int pixels;
+    bool direction;  // w clicked to 0
 };
 
 void PrintTo(const trace_case& c, std::ostream* os) { *os << c.name; }
 
 class LightCallsTrace : public Frame, public testing::WithParamInterface<trace_case> {};
 
+// Every call the panel shows is the frame's next one that places the camera or the light,
+// with the numbers shown; the matrix in force at the light's call is the one the last line
+// names; and what the panel says OpenGL kept is that matrix times light_pos, as glGetLightfv
+// read it back.
 TEST_P(LightCallsTrace, PanelShowsTheCallsTheFrameMakesInTheirOrderWithTheirValues)
 {
-    for (const char* k = GetParam().keys; *k != '\0'; ++k) {
+    const trace_case& c = GetParam();
+    for (const char* k = c.keys; *k != '\0'; ++k) {
         apply_key(static_cast<unsigned char>(*k));
     }
-    light_angle = GetParam().light_angle;
+    light_angle = c.light_angle;
+    if (c.dragged != NO_NUMBER) {
+        press_number(c.dragged, 0, 0, 500, 500);
+        drag_to(c.pixels, 0);
+        end_drag();
+    }
+    if (c.direction) {
+        ASSERT_TRUE(flip_w());
+    }
     panel_shown[PANEL_CALLS] = true;
-    const std::vector<panel_line> lines = light_call_lines();
     const std::vector<call> calls = frame_calls();
     ASSERT_FALSE(calls.empty());
+    const std::vector<panel_line> lines = light_call_lines(light_pos_kept);
 
-    std::cout << GetParam().name << ":\n";
+    std::cout << c.name << ":\n";
     std::size_t next = 0;
     std::size_t light_call = calls.size();
+    std::vector<double> kept_shown;
     // The title is not a call, and the last line says where the position was taken.
     for (std::size_t l = 1; l + 1 < lines.size(); ++l) {
         const std::string& text = lines[l].text;
+        if (text.rfind("OpenGL keeps", 0) == 0) {
+            kept_shown = numbers_in(text);
+            std::cout << "     " << text << "\n";
+        }
         for (const expected_call& want : expected_from(text)) {
             // Between the panel's calls the frame may draw something between a push and its
             // pop (the light's marker); that leaves the matrix as it was.
@@ -227,7 +254,7 @@ TEST_P(LightCallsTrace, PanelShowsTheCallsTheFrameMakesInTheirOrderWithTheirValu
             if (!want.args.empty()) {
                 ASSERT_EQ(got.args.size(), want.args.size()) << got.line;
                 for (std::size_t a = 0; a < want.args.size(); ++a) {
-                    EXPECT_EQ(two_places(got.args[a]), want.args[a])
+                    EXPECT_NEAR(got.args[a], want.args[a], SHOWN)
                         << "argument " << a << " of " << got.line << " shown in " << text;
                 }
             }
@@ -245,13 +272,32 @@ TEST_P(LightCallsTrace, PanelShowsTheCallsTheFrameMakesInTheirOrderWithTheirValu
     for (std::size_t i = 0; i < 16; ++i) {
         EXPECT_NEAR(in_force[i], named[i], 1e-4) << "matrix element " << i;
     }
+    // The matrix times the position handed over, w included.
+    const std::vector<double>& passed = calls[light_call].args;
+    ASSERT_EQ(kept_shown.size(), 4U);
+    EXPECT_EQ(passed.at(5), light_pos[3]);
+    for (std::size_t row = 0; row < 4; ++row) {
+        double kept = 0;
+        for (std::size_t col = 0; col < 4; ++col) {
+            kept += in_force[col * 4 + row] * passed.at(2 + col);
+        }
+        EXPECT_NEAR(kept_shown[row], kept, SHOWN) << "kept " << row;
+        EXPECT_NEAR(light_pos_kept[row], kept, 1e-4) << "kept " << row;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, LightCallsTrace,
-    testing::Values(trace_case{"Fixed", "", 0}, trace_case{"FixedAfterTheEyeMoved", "XXXyZ2", 0},
-                    trace_case{"Moving", "L", 37}, trace_case{"MovingAboutX", "L3T", 123},
-                    trace_case{"Viewpoint", "LlOYY", 0}),
+    testing::Values(trace_case{"Fixed", "", 0, NO_NUMBER, 0, false},
+                    trace_case{"FixedAfterTheEyeMoved", "XXXyZ2", 0, NO_NUMBER, 0, false},
+                    trace_case{"Moving", "L", 37, NO_NUMBER, 0, false},
+                    trace_case{"MovingAboutX", "L3T", 123, NO_NUMBER, 0, false},
+                    trace_case{"Viewpoint", "LlOYY", 0, NO_NUMBER, 0, false},
+                    trace_case{"FixedDirection", "", 0, NO_NUMBER, 0, true},
+                    trace_case{"MovingDirection", "L2", 123, NO_NUMBER, 0, true},
+                    trace_case{"ViewpointDirection", "LlT", 0, NO_NUMBER, 0, true},
+                    trace_case{"EyeDragged", "", 0, EYE_Z, -60, false},
+                    trace_case{"LightDraggedAsADirection", "L3", 200, LIGHT_X, 43, true}),
     [](const testing::TestParamInfo<trace_case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/orvena.h"
-#include "app/panels.h"
 #include "frame_support.h"
 #include "input/commands.h"
+#include "teaching/panels.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-// The teaching panels without a display: the function keys' toggles, the key list that --help
-// and the key panel share, the light-calls text, and the sums behind the view from outside.
+// The teaching panels without a display: the function keys' toggles, the key list that --help,
+// the key panel and the menu share, the light-calls text, and the sums behind the view from
+// outside.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,12 +9,13 @@
 #include <vector>
 
 #include "app/orvena.h"
-#include "app/panels.h"
 #include "input/commands.h"
-#include "render/light_calls.h"
-#include "render/outside_camera.h"
 #include "scene_math.h"
 #include "scene_start.h"
+#include "teaching/key_list.h"
+#include "teaching/light_calls.h"
+#include "teaching/outside_camera.h"
+#include "teaching/panels.h"
 
 namespace {
 
@@ -55,12 +57,25 @@ TEST(PanelKeys, EachFunctionKeyTogglesItsOwnPanelAndNothingElse)
 }
 
 // Every key that changes the scene is named in the list, and so are the function keys and
-// Escape: --help and the key panel cannot leave a key out.
+// Escape: --help, the key panel and the menu cannot leave a key out. Each row runs by its first
+// key, and no two rows run the same.
 TEST(KeyList, NamesEveryKeyThatDoesSomething)
 {
     std::vector<std::string> named;
-    for (const key_help_row& row : key_help_rows()) {
+    std::vector<int> run_by;
+    for (const command_row& row : command_rows()) {
         EXPECT_NE(std::string(row.help), "") << row.keys;
+        EXPECT_NE(std::string(row.label), "") << row.keys;
+        const std::string first = row.keys.substr(0, row.keys.find(','));
+        if (row.key >= SPECIAL_KEY) {
+            EXPECT_EQ("F" + std::to_string(row.key - SPECIAL_KEY), first);
+        } else {
+            EXPECT_EQ(first, row.key == ' '          ? "space"
+                             : row.key == KEY_ESCAPE ? "Escape"
+                                                     : std::string(1, static_cast<char>(row.key)));
+        }
+        EXPECT_EQ(std::count(run_by.begin(), run_by.end(), row.key), 0) << row.keys;
+        run_by.push_back(row.key);
         std::string keys = row.keys;
         for (std::size_t comma; (comma = keys.find(", ")) != std::string::npos;) {
             named.push_back(keys.substr(0, comma));
@@ -86,7 +101,7 @@ TEST(KeyList, NamesEveryKeyThatDoesSomething)
         const bool listed = std::find(named.begin(), named.end(), name) != named.end();
         EXPECT_EQ(listed, changes) << "key " << k;
     }
-    for (const char* function_key : {"F1", "F2", "F3"}) {
+    for (const char* function_key : {"F1", "F2", "F3", "F11"}) {
         EXPECT_NE(std::find(named.begin(), named.end(), function_key), named.end()) << function_key;
     }
 }
@@ -95,10 +110,15 @@ struct calls_case {
     const char* name;
     const char* keys;  // from the start values
     float angle;
+    float w;
     std::vector<std::string> calls;  // after the title; the marked one starts with '>'
 };
 
 void PrintTo(const calls_case& c, std::ostream* os) { *os << c.name; }
+
+// What the frame read back from OpenGL; only shown, with two places and no sign on a zero.
+const float kept[4] = {-0.004F, 2.81F, -7.149F, 1};
+const char* const kept_line = "OpenGL keeps (0.00, 2.81, -7.15, 1.00) in eye coordinates";
 
 class LightCalls : public ::testing::TestWithParam<calls_case> {};
 
@@ -110,7 +130,8 @@ TEST_P(LightCalls, ShowTheFramesCallsInOrderWithTheirValues)
         apply_key(static_cast<unsigned char>(*k));
     }
     light_angle = c.angle;
-    const std::vector<panel_line> lines = light_call_lines();
+    light_pos[3] = c.w;
+    const std::vector<panel_line> lines = light_call_lines(kept);
     ASSERT_EQ(lines.size(), c.calls.size() + 1);
     EXPECT_EQ(lines[0].text, "This frame places the light with:");
     EXPECT_FALSE(lines[0].marked);
@@ -128,39 +149,127 @@ INSTANTIATE_TEST_SUITE_P(
         calls_case{"Fixed",
                    "",
                    0,
+                   1,
                    {"glLoadIdentity();", "gluLookAt(1.69, 2.90, 7.49,  0, 0, 0,  0, 1, 0);",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, {0.00, 3.00, 0.00, 1.00});",
+                    ">glLightfv(GL_LIGHT0, GL_POSITION, {0.00, 3.00, 0.00, 1.00});", kept_line,
                     "taken in world coordinates"}},
         calls_case{"FixedAfterTheEyeMoved",
                    "XXXyZ2",
                    0,
+                   1,
                    {"glLoadIdentity();", "gluLookAt(1.99, 2.80, 7.59,  0, 0, 0,  0, 1, 0);",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, {3.00, 0.00, 0.00, 1.00});",
+                    ">glLightfv(GL_LIGHT0, GL_POSITION, {3.00, 0.00, 0.00, 1.00});", kept_line,
                     "taken in world coordinates"}},
+        calls_case{"FixedDirection",
+                   "",
+                   0,
+                   0,
+                   {"glLoadIdentity();", "gluLookAt(1.69, 2.90, 7.49,  0, 0, 0,  0, 1, 0);",
+                    ">glLightfv(GL_LIGHT0, GL_POSITION, {0.00, 3.00, 0.00, 0.00});", kept_line,
+                    "taken in world coordinates: a direction, parallel rays"}},
         calls_case{"Moving",
                    "L",
                    37,
+                   1,
                    {"glLoadIdentity();", "gluLookAt(1.69, 2.90, 7.49,  0, 0, 0,  0, 1, 0);",
                     "glPushMatrix();", "glRotatef(37.00, 0.00, 0.00, 1.00);",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, {0.00, 3.00, 0.00, 1.00});",
+                    ">glLightfv(GL_LIGHT0, GL_POSITION, {0.00, 3.00, 0.00, 1.00});", kept_line,
                     "glPopMatrix();",
                     "taken in world coordinates turned by the angle about the axis"}},
         calls_case{"MovingAboutX",
                    "L3T",
                    360,
+                   1,
                    {"glLoadIdentity();", "gluLookAt(1.69, 2.90, -7.49,  0, 0, 0,  0, 1, 0);",
                     "glPushMatrix();", "glRotatef(360.00, 1.00, 0.00, 0.00);",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, {0.00, 0.00, 3.00, 1.00});",
+                    ">glLightfv(GL_LIGHT0, GL_POSITION, {0.00, 0.00, 3.00, 1.00});", kept_line,
                     "glPopMatrix();",
                     "taken in world coordinates turned by the angle about the axis"}},
+        calls_case{"MovingDirection",
+                   "L2",
+                   90,
+                   0,
+                   {"glLoadIdentity();", "gluLookAt(1.69, 2.90, 7.49,  0, 0, 0,  0, 1, 0);",
+                    "glPushMatrix();", "glRotatef(90.00, 0.00, 0.00, 1.00);",
+                    ">glLightfv(GL_LIGHT0, GL_POSITION, {3.00, 0.00, 0.00, 0.00});", kept_line,
+                    "glPopMatrix();",
+                    "taken in world coordinates turned by the angle: a direction"}},
         calls_case{"Viewpoint",
                    "LlO4",
                    12,
+                   1,
                    {"glLoadIdentity();",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, {0.00, 0.00, 0.00, 1.00});",
+                    ">glLightfv(GL_LIGHT0, GL_POSITION, {0.00, 0.00, 0.00, 1.00});", kept_line,
                     "gluLookAt(0.00, 0.00, 5.00,  0, 0, 0,  0, 1, 0);",
-                    "taken in eye coordinates: the light moves with the eye"}}),
+                    "taken in eye coordinates: the light moves with the eye"}},
+        calls_case{"ViewpointDirection",
+                   "LlO",
+                   12,
+                   0,
+                   {"glLoadIdentity();",
+                    ">glLightfv(GL_LIGHT0, GL_POSITION, {0.00, 3.00, 0.00, 0.00});", kept_line,
+                    "gluLookAt(0.00, 0.00, 5.00,  0, 0, 0,  0, 1, 0);",
+                    "taken in eye coordinates: a direction that turns with the eye"}}),
     [](const ::testing::TestParamInfo<calls_case>& info) { return std::string(info.param.name); });
+
+// The seven numbers the mouse can change stand once each where the text shows their values: the
+// eye in gluLookAt, light_pos in glLightfv, in every mode.
+TEST(LightCalls, NumbersStandWhereTheirValuesAreShown)
+{
+    start_scene();
+    cam_x = -9.87F;
+    light_pos[0] = -0.004F;  // shown as 0.00
+    light_pos[2] = 4.5F;
+    light_pos[3] = 0;
+    const float* const values[] = {&cam_x,        &cam_y,        &cam_z,       &light_pos[0],
+                                   &light_pos[1], &light_pos[2], &light_pos[3]};
+    for (int mode = 0; mode < 3; ++mode) {
+        SCOPED_TRACE(mode);
+        light_mode = mode;
+        std::vector<int> seen(7, 0);
+        for (const panel_line& line : light_call_lines(kept)) {
+            for (const number_span& span : line.numbers) {
+                ASSERT_GE(span.number, EYE_X);
+                ASSERT_LE(span.number, LIGHT_W);
+                ASSERT_LE(span.end, line.text.size());
+                ++seen[static_cast<std::size_t>(span.number)];
+                const std::string text = line.text.substr(span.begin, span.end - span.begin);
+                EXPECT_NEAR(std::stod(text), *values[span.number], 0.005) << line.text;
+                EXPECT_EQ(text.find_first_not_of("-0123456789."), std::string::npos) << text;
+                EXPECT_EQ(line.marked, span.number >= LIGHT_X) << line.text;
+            }
+        }
+        EXPECT_EQ(seen, std::vector<int>(7, 1));
+    }
+}
+
+// Each number's help line says which coordinates this mode takes it in, and w's says what w is.
+TEST(LightCalls, HelpSaysHowThisFrameTakesTheNumber)
+{
+    start_scene();
+    const struct {
+        int mode;
+        number_id number;
+        const char* says;
+    } cases[] = {
+        {LIGHT_FIXED, LIGHT_X, "light x, in world coordinates"},
+        {LIGHT_MOVING, LIGHT_Y, "light y, in world coordinates turned by glRotatef"},
+        {LIGHT_VIEWPOINT, LIGHT_Z, "light z, in eye coordinates"},
+        {LIGHT_FIXED, EYE_X, "eye x, in world coordinates"},
+        {LIGHT_VIEWPOINT, EYE_Z, "eye z, in world coordinates: gluLookAt comes after glLightfv"},
+        {LIGHT_FIXED, LIGHT_W, "w = 1: a point light at (0.00, 3.00, 0.00)"},
+    };
+    for (const auto& c : cases) {
+        light_mode = c.mode;
+        EXPECT_EQ(number_help(c.number).rfind(c.says, 0), 0U) << number_help(c.number);
+    }
+    light_pos[3] = 0;
+    EXPECT_EQ(number_help(LIGHT_W), "w = 0: a direction, parallel rays from (0.00, 3.00, 0.00)");
+    EXPECT_EQ(number_help(LIGHT_X).rfind("direction x", 0), 0U);
+    apply_key('4');
+    EXPECT_EQ(light_pos[3], 1.0F) << "a light key makes it a point light again";
+    EXPECT_EQ(number_help(LIGHT_W), "w = 1: at the origin a light has no direction");
+}
 
 vec3 as_vec(const world_point& p) { return {p[0], p[1], p[2]}; }
 

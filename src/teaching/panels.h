@@ -1,7 +1,7 @@
 // The teaching panels that the function keys show over the scene: which are shown, and the
 // keys that toggle them. A state of its own beside the scene state; nothing here draws.
-#ifndef ORVENA_APP_PANELS_H
-#define ORVENA_APP_PANELS_H
+#ifndef ORVENA_TEACHING_PANELS_H
+#define ORVENA_TEACHING_PANELS_H
 
 enum panel_id {
     PANEL_KEYS,     // F1: every key and what it does
@@ -17,6 +17,7 @@ struct panel_key {
     int code;          // as GLUT's special-key callback has it: GLUT_KEY_F1, F2, F3
     const char* name;  // for the key lists
     panel_id panel;
+    const char* label;  // for the menu
     const char* help;
 };
 extern const panel_key panel_keys[PANEL_COUNT];
@@ -24,5 +25,8 @@ extern const panel_key panel_keys[PANEL_COUNT];
 // Shows or hides the panel of this special key. Returns false, changing nothing, for every
 // other special key.
 bool toggle_panel(int special_key);
+
+// F11, which is not a panel's key but stands in the lists beside them.
+constexpr int FULL_SCREEN_CODE = 11;
 
 #endif

@@ -1,7 +1,7 @@
 // Where things stand in the world, for the view from outside: the light's true position in
 // every mode, and a camera that keeps the origin, the eye and the light in view. No GL.
-#ifndef ORVENA_RENDER_OUTSIDE_CAMERA_H
-#define ORVENA_RENDER_OUTSIDE_CAMERA_H
+#ifndef ORVENA_TEACHING_OUTSIDE_CAMERA_H
+#define ORVENA_TEACHING_OUTSIDE_CAMERA_H
 
 #include <array>
 
@@ -11,6 +11,11 @@ using world_point = std::array<double, 3>;
 // by light_angle about light_axis in the moving mode; in the viewpoint mode light_pos is in
 // eye coordinates, so the camera's inverse transform carries it into the world.
 world_point light_in_world();
+
+// The origin of the coordinates in which the light is given, in the world: the eye in the
+// viewpoint mode, the world's origin otherwise. A directional light's rays run parallel to the
+// line from the light to it.
+world_point light_origin_in_world();
 
 // The camera's frame in the world, as gluLookAt builds it from the eye, the origin and +Y:
 // the eye, and its right, up and forward directions, each of unit length.

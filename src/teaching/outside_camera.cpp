@@ -1,5 +1,5 @@
 // The light's world position and the outside camera, worked out from the scene state.
-#include "render/outside_camera.h"
+#include "teaching/outside_camera.h"
 
 #include <cmath>
 
@@ -52,23 +52,34 @@ eye_frame camera_frame()
     return {eye, right, cross(right, forward), forward};
 }
 
-world_point light_in_world()
+namespace {
+
+// A point in the coordinates in which glLightfv takes the light's position, in the world.
+world_point from_light_coordinates(const world_point& p)
 {
-    const world_point pos = {light_pos[0], light_pos[1], light_pos[2]};
     if (light_mode == LIGHT_MOVING) {
-        return rotated(pos, light_angle, {light_axis[0], light_axis[1], light_axis[2]});
+        return rotated(p, light_angle, {light_axis[0], light_axis[1], light_axis[2]});
     }
     if (light_mode == LIGHT_VIEWPOINT) {
         // Eye coordinates: x along the eye's right, y along its up, -z along its forward.
         const eye_frame f = camera_frame();
         world_point w{};
         for (std::size_t i = 0; i < 3; ++i) {
-            w[i] = f.eye[i] + pos[0] * f.right[i] + pos[1] * f.up[i] - pos[2] * f.forward[i];
+            w[i] = f.eye[i] + p[0] * f.right[i] + p[1] * f.up[i] - p[2] * f.forward[i];
         }
         return w;
     }
-    return pos;
+    return p;
 }
+
+}  // namespace
+
+world_point light_in_world()
+{
+    return from_light_coordinates({light_pos[0], light_pos[1], light_pos[2]});
+}
+
+world_point light_origin_in_world() { return from_light_coordinates({0, 0, 0}); }
 
 outside_camera outside_camera_for_eye()
 {

@@ -1,5 +1,5 @@
 // Text panels' pictures: taken from the frame once, then shown while their text is the same.
-#include "render/panel_picture.h"
+#include "teaching/panel_picture.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
 // The view from outside: the same world, lit by the same light, seen from a camera outside it,
 // with the eye drawn in and the light's marker where the light really is, in every mode.
-#include <algorithm>
 #include <cmath>
 
 #include "app/gl.h"
 #include "app/orvena.h"
-#include "render/outside_camera.h"
-#include "render/panels.h"
 #include "render/render.h"
+#include "teaching/drawing.h"
+#include "teaching/layout.h"
+#include "teaching/outside_camera.h"
 
 namespace {
 
@@ -65,6 +65,18 @@ void draw_eye(double aspect)
     glPopMatrix();
 }
 
+// The line along which a directional light's rays run, white as the marker.
+void draw_rays(const world_point& light, const world_point& origin)
+{
+    glColor4fv(colors[WHITE]);
+    glBegin(GL_LINES);
+    {
+        vertex(light);
+        vertex(origin);
+    }
+    glEnd();
+}
+
 void draw_border(int width, int height)
 {
     glColor4fv(BORDER_COLOUR);
@@ -84,24 +96,27 @@ void draw_outside_view()
 {
     GLint window[4] = {};
     glGetIntegerv(GL_VIEWPORT, window);
-    const int smaller = std::min(window[2], window[3]);
-    const int side = static_cast<int>(std::lround(OUTSIDE_SIDE * static_cast<float>(smaller)));
-    const int margin = static_cast<int>(std::lround(OUTSIDE_MARGIN * static_cast<float>(smaller)));
+    const pixel_rect square = outside_square(window[2], window[3]);
     // A window a pixel or two across (or minimised, no pixel high) has no room for it.
-    if (side < 1) {
+    if (square.width < 1) {
         return;
     }
     const double aspect = window_aspect(window[2], window[3]);
     const outside_camera camera = outside_camera_for_eye();
     const world_point light = light_in_world();
-    const float light_position[4] = {static_cast<float>(light[0]), static_cast<float>(light[1]),
-                                     static_cast<float>(light[2]), 1};
+    const world_point origin = light_origin_in_world();
+    // A direction is the way from the light's origin to the light, with w = 0.
+    const bool directional = light_pos[3] == 0;
+    const float light_position[4] = {static_cast<float>(light[0] - (directional ? origin[0] : 0)),
+                                     static_cast<float>(light[1] - (directional ? origin[1] : 0)),
+                                     static_cast<float>(light[2] - (directional ? origin[2] : 0)),
+                                     directional ? 0.0F : 1.0F};
 
     glPushAttrib(GL_VIEWPORT_BIT | GL_SCISSOR_BIT | GL_ENABLE_BIT | GL_LIGHTING_BIT |
                  GL_CURRENT_BIT | GL_LINE_BIT);
     {
-        glViewport(margin, window[3] - margin - side, side, side);
-        glScissor(margin, window[3] - margin - side, side, side);
+        glViewport(square.x, square.y, square.width, square.height);
+        glScissor(square.x, square.y, square.width, square.height);
         glEnable(GL_SCISSOR_TEST);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
@@ -137,6 +152,9 @@ void draw_outside_view()
                 glPopMatrix();
                 glDisable(GL_LIGHTING);
                 {
+                    if (directional) {
+                        draw_rays(light, origin);
+                    }
                     draw_eye(aspect);
                 }
                 glEnable(GL_LIGHTING);
@@ -149,7 +167,7 @@ void draw_outside_view()
 
         glDisable(GL_LIGHTING);
         glDisable(GL_DEPTH_TEST);
-        in_pixels(side, side, draw_border);
+        in_pixels(square.width, square.height, draw_border);
     }
     glPopAttrib();
 }

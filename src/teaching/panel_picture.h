@@ -1,16 +1,12 @@
 // Text panels kept as pictures in textures: stroke text costs a software renderer far more
 // than one textured rectangle, so text that has not changed is shown from its picture.
-#ifndef ORVENA_RENDER_PANEL_PICTURE_H
-#define ORVENA_RENDER_PANEL_PICTURE_H
+#ifndef ORVENA_TEACHING_PANEL_PICTURE_H
+#define ORVENA_TEACHING_PANEL_PICTURE_H
 
 #include <string>
 
 #include "app/gl.h"
-
-// A rectangle of window pixels.
-struct pixel_rect {
-    int x, y, width, height;
-};
+#include "teaching/layout.h"
 
 // A cache of what the panel drew, with the GL texture it is kept in; not scene state.
 struct panel_picture {

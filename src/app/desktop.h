@@ -1,0 +1,14 @@
+// What the desktop's window manager needs of the window beyond what GLUT gives it. On X11
+// (x11_desktop.cpp); GLUT on Windows and macOS leaves nothing to add.
+#ifndef ORVENA_APP_DESKTOP_H
+#define ORVENA_APP_DESKTOP_H
+
+#if defined(_WIN32) || defined(__APPLE__)
+inline bool window_manager_fills_screen() { return true; }
+#else
+// Whether a window manager runs that fills the screen with a window which asks for it
+// (_NET_WM_STATE_FULLSCREEN), which GLUT's full screen relies on. Needs the window's context.
+bool window_manager_fills_screen();
+#endif
+
+#endif

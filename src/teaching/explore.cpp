@@ -1,0 +1,111 @@
+// The mouse's exploration state and its arithmetic.
+#include "teaching/explore.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/orvena.h"
+
+pointer_place pointer = {false, 0, 0};
+number_drag drag = {NO_NUMBER, 0, 0, 0, 1};
+
+namespace {
+
+float* value_of(number_id number)
+{
+    switch (number) {
+    case EYE_X:
+        return &cam_x;
+    case EYE_Y:
+        return &cam_y;
+    case EYE_Z:
+        return &cam_z;
+    case LIGHT_X:
+    case LIGHT_Y:
+    case LIGHT_Z:
+    case LIGHT_W:
+        return &light_pos[number - LIGHT_X];
+    case NO_NUMBER:
+        break;
+    }
+    return nullptr;
+}
+
+float limit_of(number_id number) { return number <= EYE_Z ? EYE_LIMIT : LIGHT_LIMIT; }
+
+bool near_zero(float value) { return std::fabs(value) < DRAG_STEP / 2; }
+
+// Whether the light is a direction whose other two coordinates are zero, so that this one
+// must not be.
+bool last_of_direction(number_id number)
+{
+    if (light_pos[3] != 0 || number < LIGHT_X || number > LIGHT_Z) {
+        return false;
+    }
+    const int i = number - LIGHT_X;
+    return near_zero(light_pos[(i + 1) % 3]) && near_zero(light_pos[(i + 2) % 3]);
+}
+
+}  // namespace
+
+double pixels_per_step(float limit, int width, int height)
+{
+    const double steps = 2 * static_cast<double>(limit) / DRAG_STEP;
+    // A window no pixel high still has a rate.
+    return std::max(0.5 * std::min(width, height), 1.0) / steps;
+}
+
+float dragged_value(float start, int dx, int dy, double pixels_per_step, float limit, bool no_zero)
+{
+    const double low = std::min(-static_cast<double>(limit), static_cast<double>(start));
+    const double high = std::max(static_cast<double>(limit), static_cast<double>(start));
+    // Held to the range first, so that a pointer far past the window's edge stays finite.
+    const double most = (high - low) / DRAG_STEP + 1;
+    double steps = std::round((static_cast<double>(dx) - dy) / pixels_per_step);
+    steps = std::clamp(steps, -most, most);
+    auto value = static_cast<float>(std::clamp(start + steps / 10, low, high));
+    if (no_zero && near_zero(value) && steps != 0) {
+        const double further = steps + (steps > 0 ? 1 : -1);
+        value = static_cast<float>(std::clamp(start + further / 10, low, high));
+    }
+    return value;
+}
+
+bool press_number(number_id number, int x, int y, int width, int height)
+{
+    if (number == LIGHT_W) {
+        return flip_w();
+    }
+    if (number == NO_NUMBER) {
+        return false;
+    }
+    drag = {number, *value_of(number), x, y, pixels_per_step(limit_of(number), width, height)};
+    return false;
+}
+
+bool drag_to(int x, int y)
+{
+    if (drag.number == NO_NUMBER) {
+        return false;
+    }
+    float* value = value_of(drag.number);
+    const float next =
+        dragged_value(drag.start_value, x - drag.start_x, y - drag.start_y, drag.pixels_per_step,
+                      limit_of(drag.number), last_of_direction(drag.number));
+    if (next == *value) {
+        return false;
+    }
+    *value = next;
+    return true;
+}
+
+void end_drag() { drag.number = NO_NUMBER; }
+
+bool flip_w()
+{
+    if (light_pos[3] != 0 && no_direction()) {
+        return false;
+    }
+    light_pos[3] = light_pos[3] == 0 ? 1.0F : 0.0F;
+    return true;
+}

@@ -1,0 +1,8 @@
+// F11: the window fills the screen for the lecture room, and gives back its size and place.
+#ifndef ORVENA_TEACHING_FULL_SCREEN_H
+#define ORVENA_TEACHING_FULL_SCREEN_H
+
+// On the current window; takes effect when GLUT next handles its events.
+void toggle_full_screen();
+
+#endif

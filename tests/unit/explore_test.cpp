@@ -1,0 +1,266 @@
+// Exploring with the mouse, without a display: where the call panel's numbers stand in the
+// window and what a pixel hits, and how a drag turns the pointer's way into a value.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/orvena.h"
+#include "input/commands.h"
+#include "scene_start.h"
+#include "teaching/explore.h"
+#include "teaching/layout.h"
+#include "teaching/light_calls.h"
+
+namespace {
+
+// A font whose every character is 80 units wide: the layout works with any measure.
+int even_width(const char* text) { return 80 * static_cast<int>(std::string(text).size()); }
+
+const float kept[4] = {0, 2.81F, -7.15F, 1};
+
+std::vector<panel_line> panel_lines(const std::string& help)
+{
+    std::vector<panel_line> lines = light_call_lines(kept);
+    lines.push_back({help, false, {}});
+    return lines;
+}
+
+struct size_case {
+    int width;
+    int height;
+};
+
+class CallPanelLayout : public ::testing::TestWithParam<size_case> {
+  protected:
+    void SetUp() override { start_scene(); }
+};
+
+// Every number's box lies in its own line's band inside the panel, no two overlap, and the
+// pixels in a box hit that number and nothing else; between the numbers, and outside the
+// panel, a pixel hits nothing. The help line's text, whatever it says, moves nothing.
+TEST_P(CallPanelLayout, EachPixelHitsTheNumberDrawnThereOrNone)
+{
+    const auto [width, height] = GetParam();
+    for (int mode = 0; mode < 3; ++mode) {
+        SCOPED_TRACE(mode);
+        light_mode = mode;
+        const call_panel_layout layout =
+            lay_out_call_panel(width, height, panel_lines("short"), even_width);
+        const pixel_rect& panel = layout.panel;
+        ASSERT_GT(panel.width, 0);
+        EXPECT_GE(panel.x, 0);
+        EXPECT_GE(panel.y, 0);
+        EXPECT_LE(panel.x + panel.width, width);
+        EXPECT_LE(panel.y + panel.height, height);
+        ASSERT_EQ(layout.numbers.size(), 7U);
+        int hits[7] = {};
+        for (int y = panel.y - 2; y < panel.y + panel.height + 2; ++y) {
+            for (int x = panel.x - 2; x < panel.x + panel.width + 2; ++x) {
+                const number_id n = number_at(layout, x, y);
+                if (n == NO_NUMBER) {
+                    continue;
+                }
+                ++hits[n];
+                EXPECT_TRUE(panel.contains(x, y));
+                int boxes = 0;
+                for (const placed_number& p : layout.numbers) {
+                    boxes += p.box.contains(x, y) ? 1 : 0;
+                    EXPECT_TRUE(p.number != n || p.box.contains(x, y));
+                }
+                EXPECT_EQ(boxes, 1) << x << ", " << y;
+            }
+        }
+        for (const placed_number& p : layout.numbers) {
+            EXPECT_EQ(hits[p.number], p.box.width * p.box.height) << p.number;
+            // The number "1.69" or "3.00": four characters of the even font.
+            EXPECT_NEAR(p.box.width, 4 * 80 * layout.scale, 2) << p.number;
+            // The gap of ", " to the next number on the same line hits nothing.
+            EXPECT_EQ(number_at(layout, p.box.x + p.box.width + 1, p.box.y + p.box.height / 2),
+                      NO_NUMBER);
+        }
+        const call_panel_layout long_help =
+            lay_out_call_panel(width, height, panel_lines(std::string(200, 'm')), even_width);
+        EXPECT_EQ(long_help.scale, layout.scale);
+        for (std::size_t i = 0; i < layout.numbers.size(); ++i) {
+            EXPECT_EQ(long_help.numbers[i].box.x, layout.numbers[i].box.x);
+            EXPECT_EQ(long_help.numbers[i].box.y, layout.numbers[i].box.y);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CallPanelLayout,
+                         ::testing::Values(size_case{500, 500}, size_case{800, 500},
+                                           size_case{300, 300}, size_case{1280, 1024}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+// A window with no room for the panel has no numbers to hit.
+TEST(CallPanelLayoutTiny, HitsNothing)
+{
+    start_scene();
+    for (const size_case size : {size_case{1, 1}, size_case{500, 0}, size_case{0, 500}}) {
+        const call_panel_layout layout =
+            lay_out_call_panel(size.width, size.height, panel_lines(""), even_width);
+        EXPECT_EQ(layout.panel.width, 0);
+        EXPECT_TRUE(layout.numbers.empty());
+        EXPECT_EQ(number_at(layout, 0, 0), NO_NUMBER);
+    }
+}
+
+// The rate: a value crosses its whole range in half the window's smaller side.
+TEST(DragRate, CrossesTheRangeInHalfTheWindow)
+{
+    EXPECT_DOUBLE_EQ(pixels_per_step(EYE_LIMIT, 500, 500), 250.0 / 200);
+    EXPECT_DOUBLE_EQ(pixels_per_step(LIGHT_LIMIT, 800, 500), 250.0 / 100);
+    // Minimised to no pixel high: a rate still, not a division by zero.
+    const double tiny = pixels_per_step(EYE_LIMIT, 500, 0);
+    EXPECT_GT(tiny, 0);
+    EXPECT_TRUE(std::isfinite(tiny));
+}
+
+struct drag_case {
+    const char* name;
+    float start;
+    int dx, dy;  // pixels from the press, y down
+    float limit;
+    bool no_zero;
+    float expected;
+};
+
+class DraggedValue : public ::testing::TestWithParam<drag_case> {};
+
+// 1.25 pixels a step for the eye, 2.5 for the light, as in a 500 x 500 window. Expected values
+// are the start plus the steps in double precision, rounded to a 32-bit float.
+TEST_P(DraggedValue, IsTheStartPlusTheStepsHeldWithinTheLimits)
+{
+    const drag_case& c = GetParam();
+    const double rate = c.limit == EYE_LIMIT ? 1.25 : 2.5;
+    const float got = dragged_value(c.start, c.dx, c.dy, rate, c.limit, c.no_zero);
+    EXPECT_EQ(got, c.expected) << got;
+    EXPECT_TRUE(std::isfinite(got));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DraggedValue,
+    ::testing::Values(
+        drag_case{"BackWhereItBegan", 1.69F, 0, 0, EYE_LIMIT, false, 1.69F},
+        drag_case{"RightRaises", 1.69F, 10, 0, EYE_LIMIT, false, static_cast<float>(1.69F + 0.8)},
+        drag_case{"UpRaises", 1.69F, 0, -10, EYE_LIMIT, false, static_cast<float>(1.69F + 0.8)},
+        drag_case{"LeftLowers", 1.69F, -10, 0, EYE_LIMIT, false, static_cast<float>(1.69F - 0.8)},
+        drag_case{"DownLowers", 1.69F, 0, 10, EYE_LIMIT, false, static_cast<float>(1.69F - 0.8)},
+        drag_case{"RightAndDownCancel", 1.69F, 10, 10, EYE_LIMIT, false, 1.69F},
+        drag_case{"LessThanHalfAStepStays", 3, 1, 0, LIGHT_LIMIT, false, 3},
+        drag_case{"MoreThanHalfAStepIsAStep", 3, 2, 0, LIGHT_LIMIT, false,
+                  static_cast<float>(3 + 0.1)},
+        drag_case{"FarPastTheRightEdge", 1.69F, 30000, 0, EYE_LIMIT, false, 10},
+        drag_case{"FarPastTheBottomEdge", 1.69F, 0, 30000, EYE_LIMIT, false, -10},
+        drag_case{"LightHeldAtItsLimit", 3, 1000, 0, LIGHT_LIMIT, false, 5},
+        drag_case{"StartBeyondTheLimitIsNotPulledIn", 10.49F, 50, 0, EYE_LIMIT, false, 10.49F},
+        drag_case{"StartBeyondTheLimitGoesDown", 10.49F, -5, 0, EYE_LIMIT, false,
+                  static_cast<float>(10.49F - 0.4)},
+        drag_case{"ZeroWhereAPointMayBe", 3, -75, 0, LIGHT_LIMIT, false, 0},
+        drag_case{"ZeroSkippedForADirection", 3, -75, 0, LIGHT_LIMIT, true,
+                  static_cast<float>(3 - 3.1)},
+        drag_case{"PastZeroForADirection", 3, -80, 0, LIGHT_LIMIT, true,
+                  static_cast<float>(3 - 3.2)},
+        drag_case{"ZeroSkippedComingUp", -0.5F, 13, 0, LIGHT_LIMIT, true,
+                  static_cast<float>(-0.5F + 0.6)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class Drag : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        start_scene();
+        end_drag();
+    }
+    void TearDown() override { end_drag(); }
+};
+
+// A drag follows the pointer from where it began; back there, the value is the one it began
+// with, even after it reached its limit. The drag ends with the release, and the keys then
+// work from the dragged value.
+TEST_F(Drag, FollowsThePointerAndComesBackExactly)
+{
+    EXPECT_FALSE(press_number(EYE_X, 100, 200, 500, 500));
+    EXPECT_TRUE(drag_to(110, 200));
+    EXPECT_EQ(cam_x, static_cast<float>(1.69F + 0.8));
+    EXPECT_FALSE(drag_to(110, 200)) << "the same place changes nothing";
+    EXPECT_TRUE(drag_to(5000, 200));
+    EXPECT_EQ(cam_x, 10);
+    EXPECT_TRUE(drag_to(100, 200));
+    EXPECT_EQ(cam_x, 1.69F);
+    EXPECT_TRUE(drag_to(100, 100));
+    EXPECT_EQ(cam_x, static_cast<float>(1.69F + 8.0));
+    EXPECT_EQ(cam_y, 2.9F);
+    EXPECT_EQ(cam_z, 7.49F);
+    end_drag();
+    EXPECT_FALSE(drag_to(300, 300));
+    EXPECT_EQ(cam_x, static_cast<float>(1.69F + 8.0));
+    apply_key('x');
+    EXPECT_EQ(cam_x, static_cast<float>(static_cast<float>(1.69F + 8.0) - 0.1));
+}
+
+// Each draggable number moves its own value only, within its own limits.
+TEST_F(Drag, EachNumberMovesItsOwnValueOnly)
+{
+    float* const values[] = {&cam_x,        &cam_y,        &cam_z,       &light_pos[0],
+                             &light_pos[1], &light_pos[2], &light_pos[3]};
+    for (const number_id n : {EYE_X, EYE_Y, EYE_Z, LIGHT_X, LIGHT_Y, LIGHT_Z}) {
+        start_scene();
+        std::vector<float> before;
+        for (const float* v : values) {
+            before.push_back(*v);
+        }
+        press_number(n, 250, 250, 500, 500);
+        drag_to(-20000, 250);
+        end_drag();
+        for (std::size_t i = 0; i < 7; ++i) {
+            const float limit = n <= EYE_Z ? -EYE_LIMIT : -LIGHT_LIMIT;
+            EXPECT_EQ(*values[i], static_cast<int>(i) == n ? limit : before[i]) << n << " " << i;
+        }
+    }
+}
+
+// w flips between a point and a direction, but a light at the origin has no direction to give.
+TEST_F(Drag, ClickOnWFlipsItUnlessTheLightIsAtTheOrigin)
+{
+    EXPECT_TRUE(press_number(LIGHT_W, 10, 10, 500, 500));
+    EXPECT_EQ(light_pos[3], 0);
+    EXPECT_FALSE(drag_to(300, 300)) << "w is clicked, not dragged";
+    EXPECT_TRUE(press_number(LIGHT_W, 10, 10, 500, 500));
+    EXPECT_EQ(light_pos[3], 1);
+    apply_key('4');
+    EXPECT_FALSE(press_number(LIGHT_W, 10, 10, 500, 500));
+    EXPECT_EQ(light_pos[3], 1);
+}
+
+// Dragged across zero, a direction's last coordinate skips it: OpenGL is never handed w = 0
+// with x = y = z = 0. A point light passes through zero.
+TEST_F(Drag, ADirectionNeverShrinksToNothing)
+{
+    apply_key('2');  // (3, 0, 0)
+    ASSERT_TRUE(flip_w());
+    press_number(LIGHT_X, 0, 0, 500, 500);
+    for (int dx = 0; dx >= -400; --dx) {
+        drag_to(dx, 0);
+        ASSERT_FALSE(no_direction()) << dx;
+        ASSERT_GE(light_pos[0], -LIGHT_LIMIT);
+    }
+    EXPECT_EQ(light_pos[0], -5);
+    end_drag();
+    ASSERT_TRUE(flip_w());
+    bool reached_zero = false;
+    press_number(LIGHT_X, 0, 0, 500, 500);
+    for (int dx = 0; dx <= 400; ++dx) {
+        drag_to(dx, 0);
+        reached_zero = reached_zero || light_pos[0] == 0;
+    }
+    EXPECT_TRUE(reached_zero);
+}
+
+}  // namespace
