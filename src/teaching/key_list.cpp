@@ -5,6 +5,12 @@
 #include "input/commands.h"
 #include "teaching/panels.h"
 
+const mouse_row mouse_rows[3] = {
+    {"left drag", "with F2 shown, a number of gluLookAt or glLightfv: up or right raises it"},
+    {"left click", "with F2 shown, w of glLightfv: a point light or a direction"},
+    {"right click", "the menu: every command above"},
+};
+
 namespace {
 
 const char* submenu_of(key_topic topic)
@@ -20,8 +26,7 @@ const char* submenu_of(key_topic topic)
     return nullptr;
 }
 
-// Bold keys, with the words between them ("S, s" reads "S or s") in the roman font, and the
-// minus signs that troff would otherwise print as hyphens escaped.
+// Minus signs escaped, which troff would otherwise print as hyphens.
 std::string man_text(const std::string& text)
 {
     std::string out;
@@ -53,11 +58,15 @@ void write_key_help(std::FILE* out)
     for (const command_row& row : command_rows()) {
         std::fprintf(out, "  %-8s %s\n", row.keys.c_str(), row.help);
     }
+    std::fputs("\nMouse:\n", out);
+    for (const mouse_row& row : mouse_rows) {
+        std::fprintf(out, "  %-12s %s\n", row.buttons, row.help);
+    }
 }
 
 void write_key_list_man(std::FILE* out)
 {
-    const char* indent = " 10";  // the keys' column, set by the first paragraph
+    const char* indent = " 13";  // the keys' column, set by the first paragraph
     for (const command_row& row : command_rows()) {
         std::string keys;
         for (std::size_t start = 0; start <= row.keys.size();) {
@@ -68,7 +77,11 @@ void write_key_list_man(std::FILE* out)
             keys += (keys.empty() ? "" : " \" or \" ") + row.keys.substr(start, comma - start);
             start = comma + 2;
         }
+        // Bold keys, with the words between them in the roman font: "S, s" reads "S or s".
         std::fprintf(out, ".TP%s\n.BR %s\n%s\n", indent, keys.c_str(), man_text(row.help).c_str());
         indent = "";
+    }
+    for (const mouse_row& row : mouse_rows) {
+        std::fprintf(out, ".TP\n.I %s\n%s\n", row.buttons, man_text(row.help).c_str());
     }
 }

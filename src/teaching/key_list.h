@@ -21,7 +21,15 @@ struct command_row {
 };
 std::vector<command_row> command_rows();
 
-// The rows as the manual page's list: a tagged paragraph each, keys in bold.
+// What the mouse does, for the same lists: the buttons, and what they do.
+struct mouse_row {
+    const char* buttons;
+    const char* help;
+};
+extern const mouse_row mouse_rows[3];
+
+// The rows as the manual page's list: a tagged paragraph each, keys in bold; the mouse's rows
+// follow the keys'.
 void write_key_list_man(std::FILE* out);
 
 #endif

@@ -28,7 +28,25 @@ constexpr float MOST = 0.95F;
 // the lines whose numbers change are stroked again. Caches of GL textures that drawing fills,
 // not settings.
 constexpr std::size_t MOST_CALL_LINES = 10;
-const std::vector<command_row> key_rows = command_rows();
+// Every command and its key, then the mouse's buttons.
+struct key_panel_row {
+    std::string keys;
+    const char* help;
+};
+
+std::vector<key_panel_row> key_panel_rows()
+{
+    std::vector<key_panel_row> rows;
+    for (const command_row& row : command_rows()) {
+        rows.push_back({row.keys, row.help});
+    }
+    for (const mouse_row& row : mouse_rows) {
+        rows.push_back({row.buttons, row.help});
+    }
+    return rows;
+}
+
+const std::vector<key_panel_row> key_rows = key_panel_rows();
 panel_picture key_picture;
 panel_picture call_pictures[MOST_CALL_LINES];
 
@@ -79,7 +97,7 @@ void draw_key_panel(float window_width, float window_height)
 {
     float keys_width = 0;
     float help_width = 0;
-    for (const command_row& row : key_rows) {
+    for (const key_panel_row& row : key_rows) {
         keys_width = widest(keys_width, row.keys.c_str());
         help_width = widest(help_width, row.help);
     }
@@ -97,7 +115,7 @@ void draw_key_panel(float window_width, float window_height)
     set_text_line_width(s);
     const auto x = static_cast<float>(rect.x) + PAD * s;
     float baseline = static_cast<float>(rect.y) + (height - PAD - ROW + BELOW_BASELINE) * s;
-    for (const command_row& row : key_rows) {
+    for (const key_panel_row& row : key_rows) {
         glColor4fv(HIGHLIGHT);
         draw_text(x, baseline, 0, s, row.keys.c_str());
         glColor4fv(PANEL_TEXT);

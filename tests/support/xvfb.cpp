@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -448,6 +449,73 @@ void x_client::press(const std::string& keysym_name)
         throw std::runtime_error("unknown keysym " + keysym_name);
     }
     tap(keysym);
+}
+
+void x_client::move_pointer(unsigned long window, int x, int y)
+{
+    Display* d = dpy(display_);
+    int root_x = x;
+    int root_y = y;
+    Window child = 0;
+    if (window != 0) {
+        XTranslateCoordinates(d, window, DefaultRootWindow(d), x, y, &root_x, &root_y, &child);
+    }
+    XTestFakeMotionEvent(d, DefaultScreen(d), root_x, root_y, CurrentTime);
+    XSync(d, False);
+}
+
+void x_client::button(int number, bool down)
+{
+    XTestFakeButtonEvent(dpy(display_), static_cast<unsigned>(number), down ? True : False,
+                         CurrentTime);
+    XSync(dpy(display_), False);
+}
+
+void x_client::click(int number)
+{
+    button(number, true);
+    button(number, false);
+}
+
+void x_client::focus(unsigned long window)
+{
+    XSetInputFocus(dpy(display_), window, RevertToNone, CurrentTime);
+    XSync(dpy(display_), False);
+}
+
+std::vector<x_client::area> x_client::wait_for_mapped(const std::string& title_wanted,
+                                                      std::size_t count, milliseconds timeout)
+{
+    Display* d = dpy(display_);
+    const auto deadline = clock_type::now() + timeout;
+    for (;;) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned n = 0;
+        XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n);
+        std::vector<area> found;
+        for (unsigned i = 0; i < n; ++i) {
+            XWindowAttributes attrs;
+            if (XGetWindowAttributes(d, children[i], &attrs) != 0 &&
+                attrs.map_state == IsViewable && title(children[i]) == title_wanted) {
+                found.push_back({attrs.x, attrs.y, attrs.width, attrs.height});
+            }
+        }
+        if (children != nullptr) {
+            XFree(children);
+        }
+        if (found.size() >= count) {
+            return found;
+        }
+        // Mapping is announced on the root, but a window may also be mapped before this
+        // client asked: look again now and then.
+        XEvent event;
+        if (!next_event(&event, std::min(deadline, clock_type::now() + milliseconds(50))) &&
+            clock_type::now() >= deadline) {
+            return {};
+        }
+    }
 }
 
 void x_client::resize(unsigned long window, int width, int height)

@@ -106,6 +106,23 @@ class x_client {
     // them was drawn after that key. Needs wait_for_window first.
     bool wait_for_frames(int count, milliseconds timeout);
 
+    // The pointer to (x, y) of the window, in pixels from its top left corner (the window may
+    // be 0 for the screen's own), through XTest, as a hand on the mouse moves it.
+    void move_pointer(unsigned long window, int x, int y);
+    // Presses or releases a button: 1 left, 2 middle, 3 right, 4 and 5 the wheel.
+    void button(int number, bool down);
+    void click(int number);
+    // Gives the window the input focus; 0 takes it from every window, as a window of another
+    // program would.
+    void focus(unsigned long window);
+    // Waits until count windows titled title are mapped, and gives their places on the
+    // screen, the topmost last; empty if they did not all come in time.
+    struct area {
+        int x, y, width, height;
+    };
+    std::vector<area> wait_for_mapped(const std::string& title, std::size_t count,
+                                      milliseconds timeout);
+
     void resize(unsigned long window, int width, int height);
     // Asks the window to close the way a window manager does (WM_DELETE_WINDOW).
     void request_close(unsigned long window);

@@ -1,0 +1,11 @@
+# Puts the program's list of keys, as orvena_key_list prints it, in the place of the mark
+# @ORVENA_KEY_LIST@ of a document.
+#   cmake -DKEY_LIST=orvena_key_list -DFORMAT=--man|--text -DIN=file -DOUT=file -P key-list.cmake
+execute_process(COMMAND ${KEY_LIST} ${FORMAT} OUTPUT_VARIABLE keys RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${KEY_LIST} ${FORMAT} failed: ${status}")
+endif()
+string(REGEX REPLACE "\n$" "" keys "${keys}")
+file(READ ${IN} text)
+string(REPLACE "@ORVENA_KEY_LIST@" "${keys}" text "${text}")
+file(WRITE ${OUT} "${text}")

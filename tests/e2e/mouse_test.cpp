@@ -1,0 +1,426 @@
+// Exploring with the mouse in the real window: drags on the call panel's numbers, w clicked,
+// the hover mark, the menu and full screen, and input that comes at the wrong moment. Built
+// into the Windows program's tests too, which run it under Wine.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "input/commands.h"
+#include "panel_spots.h"
+#include "scene_math.h"
+#include "scene_start.h"
+#include "session.h"
+
+namespace {
+
+constexpr int SIZE = 500;
+// A 500 x 500 window: half its side, 250 pixels, covers the eye's range of 20 in 200 steps of
+// 0.1, and the light's range of 10 in 100.
+constexpr double EYE_PIXELS = 1.25;
+constexpr double LIGHT_PIXELS = 2.5;
+
+std::string camera_line(float x, float y, float z)
+{
+    char line[128];
+    std::snprintf(line, sizeof line, "Camera: %f, %f, %f", static_cast<double>(x),
+                  static_cast<double>(y), static_cast<double>(z));
+    return line;
+}
+
+// The start value plus the steps for so many pixels, as a 32-bit float.
+float stepped(float start, int pixels, double pixels_a_step)
+{
+    return static_cast<float>(start + std::round(pixels / pixels_a_step) / 10);
+}
+
+int differing_pixels(const image& a, const image& b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const rgb p = a.at(x, y);
+            const rgb q = b.at(x, y);
+            n += p.r != q.r || p.g != q.g || p.b != q.b ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+window_spot moved(window_spot s, int dx, int dy) { return {s.x + dx, s.y + dy}; }
+
+// The program started with a keeper of its scene state in this process: keys go to both, so
+// that the panel's layout here is the program's. Public, for the tables of what a test does.
+class Mouse : public ::testing::Test {
+  public:
+    void SetUp() override
+    {
+        start_scene();
+        ASSERT_NE(run.window, 0UL);
+    }
+
+    // Types the keys, each answered by its console line, and keeps the copy in step.
+    void keys(const std::string& typed)
+    {
+        for (const char c : typed) {
+            ASSERT_TRUE(run.line_for(c)) << c;
+            apply_key(static_cast<unsigned char>(c));
+        }
+    }
+
+    // A key without a command: its console line comes after everything sent before it, and
+    // two frames later one drawn after it is on the screen.
+    std::string settle()
+    {
+        const std::optional<std::string> line = run.line_for('a');
+        EXPECT_TRUE(line);
+        EXPECT_TRUE(run.x.wait_for_frames(2, patience));
+        return line.value_or("");
+    }
+
+    void show(const char* function_key)
+    {
+        run.x.press(function_key);
+        ASSERT_TRUE(run.x.wait_for_frames(2, patience));
+    }
+
+    void point_at(const window_spot& spot) { run.x.move_pointer(run.window, spot.x, spot.y); }
+
+    // The left button pressed at from, the pointer through the places, released at the last.
+    void drag(const window_spot& from, const std::vector<window_spot>& through)
+    {
+        point_at(from);
+        run.x.button(1, true);
+        for (const window_spot& spot : through) {
+            point_at(spot);
+        }
+        run.x.button(1, false);
+    }
+
+    window_spot spot(number_id number) { return number_spot(number, SIZE, SIZE); }
+
+    // With GL errors reported on standard error, which every test that ends the program reads.
+    session run{{"-gldebug"}, {{"MESA_DEBUG", "1"}}};
+
+    // Drags the eye's x from its number by steps of 25 pixels to the right: 20 steps of 0.1.
+    void start_eye_drag()
+    {
+        point_at(spot(EYE_X));
+        run.x.button(1, true);
+        point_at(moved(spot(EYE_X), 25, 0));
+    }
+};
+
+// Each of the eye's numbers, dragged 25 pixels to the right, rises by 20 steps, and only it;
+// the keys then step from the dragged value. Nothing is printed during a drag.
+TEST_F(Mouse, DraggingAnEyeNumberChangesThatCoordinateOnly)
+{
+    show("F2");
+    float eye[3] = {cam_x, cam_y, cam_z};
+    const number_id numbers[] = {EYE_X, EYE_Y, EYE_Z};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const window_spot from = spot(numbers[i]);
+        drag(from, {moved(from, 10, 0), moved(from, 25, 0)});
+        eye[i] = stepped(eye[i], 25, EYE_PIXELS);
+        EXPECT_EQ(settle(), camera_line(eye[0], eye[1], eye[2]));
+        cam_x = eye[0];
+        cam_y = eye[1];
+        cam_z = eye[2];
+    }
+    keys("X");
+    EXPECT_EQ(run.line_for('a'), camera_line(static_cast<float>(eye[0] + 0.1), eye[1], eye[2]));
+}
+
+// Dragged 75 pixels down, 30 steps, the light's coordinate that a preset put at 3 comes to 0:
+// the frame is the one that the key 4 gives, light at the origin, the others as they were.
+TEST_F(Mouse, DraggingALightNumberChangesThatCoordinateOnly)
+{
+    keys(" ");
+    show("F2");
+    const struct {
+        char preset;
+        number_id number;
+    } cases[] = {{'2', LIGHT_X}, {'1', LIGHT_Y}, {'3', LIGHT_Z}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preset);
+        keys(std::string(1, c.preset));
+        const window_spot from = spot(c.number);
+        drag(from, {moved(from, 0, 40), moved(from, 0, 75)});
+        settle();
+        const image dragged = run.x.capture(run.window);
+        keys(std::string(1, c.preset) + "4");
+        settle();
+        EXPECT_EQ(differing_pixels(run.x.capture(run.window), dragged), 0);
+    }
+}
+
+// Back where it began, a drag gives back the very frame it began with; on the way the frame
+// follows the pointer.
+TEST_F(Mouse, DraggingBackToTheStartGivesTheSameFrame)
+{
+    keys(" ");
+    show("F2");
+    show("F3");
+    const window_spot from = spot(EYE_X);
+    point_at(from);
+    settle();
+    const image before = run.x.capture(run.window);
+    point_at(from);
+    run.x.button(1, true);
+    point_at(moved(from, 40, -30));
+    ASSERT_TRUE(run.x.wait_for_frames(2, patience));
+    EXPECT_GT(differing_pixels(run.x.capture(run.window), before), 1000);
+    point_at(moved(from, 300, 200));
+    point_at(from);
+    run.x.button(1, false);
+    EXPECT_EQ(settle(), camera_line(1.69F, 2.9F, 7.49F));
+    EXPECT_EQ(differing_pixels(run.x.capture(run.window), before), 0);
+}
+
+// A press on the panel but on no number, or anywhere while the panel is hidden, changes
+// nothing.
+TEST_F(Mouse, PressesElsewhereOrWithThePanelHiddenChangeNothing)
+{
+    keys(" ");
+    const window_spot away = {SIZE / 2, 20};
+    point_at(away);
+    const std::string home = settle();
+    const image plain = run.x.capture(run.window);
+    drag(spot(EYE_X), {moved(spot(EYE_X), 30, -30)});
+    point_at(away);
+    EXPECT_EQ(settle(), home);
+    EXPECT_EQ(differing_pixels(run.x.capture(run.window), plain), 0);
+
+    show("F2");
+    const image panel = run.x.capture(run.window);
+    const window_spot between = spot_between_numbers(SIZE, SIZE);
+    drag(between, {moved(between, 30, -30)});
+    point_at(away);
+    EXPECT_EQ(settle(), home);
+    EXPECT_EQ(differing_pixels(run.x.capture(run.window), panel), 0);
+}
+
+// The blue cube's top face, whatever its spin, holds the disc of radius 0.2 round its middle.
+std::vector<window_point> blue_top_points()
+{
+    const mat4 camera = camera_view(1.69F, 2.9F, 7.49F);
+    const mat4 projection = window_projection(SIZE, SIZE);
+    std::vector<window_point> points;
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * 3.14159265358979 / 6;
+        for (const double r : {0.0, 0.1, 0.2}) {
+            points.push_back(project({1.5 + r * std::cos(a), 1.75, r * std::sin(a)}, camera,
+                                     projection, SIZE, SIZE));
+        }
+    }
+    return points;
+}
+
+// A click on w makes the light a direction: parallel rays from (0, 3, 0), straight down, so
+// the blue cube's top face has one colour all over, the lighting equation's for N.L = 1:
+// (0.2 ambient + 1) x (0, 0.5, 1), that is (0, 153, 255). A second click gives the frame back.
+TEST_F(Mouse, ClickOnWMakesTheLightADirectionAndBack)
+{
+    keys(" ");
+    show("F2");
+    point_at(spot(LIGHT_W));
+    settle();
+    const image point_light = run.x.capture(run.window);
+    run.x.click(1);
+    settle();
+    const image direction = run.x.capture(run.window);
+    for (const window_point& p : blue_top_points()) {
+        const rgb pixel = direction.at(static_cast<int>(p.x), SIZE - 1 - static_cast<int>(p.y));
+        EXPECT_NEAR(pixel.r, 0, 3) << p.x << ", " << p.y;
+        EXPECT_NEAR(pixel.g, 153, 3) << p.x << ", " << p.y;
+        EXPECT_NEAR(pixel.b, 255, 3) << p.x << ", " << p.y;
+    }
+    run.x.click(1);
+    settle();
+    EXPECT_EQ(differing_pixels(run.x.capture(run.window), point_light), 0);
+}
+
+// The pointer on a number marks it and explains it in the panel's last line; not a pixel
+// outside the panel changes.
+TEST_F(Mouse, HoverMarksTheNumberAndExplainsItInThePanelOnly)
+{
+    keys(" ");
+    show("F2");
+    point_at({SIZE / 2, 20});
+    settle();
+    const image before = run.x.capture(run.window);
+    point_at(spot(LIGHT_Y));
+    settle();
+    const image hovered = run.x.capture(run.window);
+    const call_panel_layout layout = call_panel(SIZE, SIZE);
+    const window_area panel = from_top(layout.panel, SIZE);
+    const window_area help = from_top(layout.lines.back().band, SIZE);
+    int inside = 0;
+    int in_help = 0;
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) {
+            const rgb p = before.at(x, y);
+            const rgb q = hovered.at(x, y);
+            if (p.r == q.r && p.g == q.g && p.b == q.b) {
+                continue;
+            }
+            ASSERT_TRUE(panel.contains(x, y)) << x << ", " << y;
+            ++inside;
+            in_help += help.contains(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(in_help, 50) << "the help line did not change";
+    EXPECT_GT(inside - in_help, 20) << "no mark round the number";
+}
+
+// F11 fills the screen, on an X server without a window manager too, prints nothing, and F11
+// again gives the window back its size and its place.
+TEST_F(Mouse, FullScreenFillsTheScreenAndGivesTheWindowBack)
+{
+    const auto place_and_size = [this] {
+        return std::make_pair(run.x.position(run.window), run.x.size(run.window));
+    };
+    const auto before = place_and_size();
+    const auto screen = std::make_pair(std::make_pair(0, 0), std::make_pair(1280, 1024));
+    for (const auto& wanted : {screen, before}) {
+        run.x.press("F11");
+        for (int i = 0; i < 100 && place_and_size() != wanted; ++i) {
+            ASSERT_TRUE(run.x.wait_for_frames(1, patience));
+        }
+        EXPECT_EQ(place_and_size(), wanted);
+    }
+    ASSERT_TRUE(run.escape_exits_cleanly());
+    EXPECT_EQ(run.program.out(), "");
+    EXPECT_EQ(run.program.err(), "");
+}
+
+// Input at the wrong moment during a drag of the eye's x, which has come 25 pixels, 20 steps,
+// by then: whatever comes, the drag ends or goes on soundly, and afterwards the pointer moves
+// nothing. The program runs with GL error reporting on.
+struct wrong_moment {
+    const char* name;
+    void (*during)(Mouse& test);
+    float x;  // the eye's x when all is over
+};
+
+void PrintTo(const wrong_moment& c, std::ostream* os) { *os << c.name; }
+
+// The eye's x after 20 and 40 steps from home.
+const float three_sixty_nine = static_cast<float>(1.69F + 2.0);
+const float five_sixty_nine = static_cast<float>(1.69F + 4.0);
+
+class WrongMoment : public Mouse, public ::testing::WithParamInterface<wrong_moment> {};
+
+TEST_P(WrongMoment, LeavesNoDragStuckAndNoValueOutOfRange)
+{
+    show("F2");
+    start_eye_drag();
+    GetParam().during(*this);
+    // Afterwards, moving the pointer with no button down changes nothing.
+    point_at(moved(spot(EYE_X), -200, 100));
+    const float x = GetParam().x;
+    EXPECT_EQ(settle(), camera_line(x, 2.9F, 7.49F));
+    point_at(moved(spot(EYE_X), 100, -100));
+    EXPECT_EQ(settle(), camera_line(x, 2.9F, 7.49F));
+    ASSERT_TRUE(run.escape_exits_cleanly());
+    EXPECT_EQ(run.program.err(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrongMoment,
+    ::testing::Values(
+        // Past the window's left edge, 300 pixels from the press: down at the limit, -10.
+        wrong_moment{"ReleaseOutsideTheWindow",
+                     [](Mouse& t) {
+                         t.point_at(moved(t.spot(EYE_X), -300, 0));
+                         t.run.x.button(1, false);
+                     },
+                     -10},
+        wrong_moment{"ReleaseAfterTheFocusWentElsewhere",
+                     [](Mouse& t) {
+                         t.run.x.focus(0);
+                         t.run.x.button(1, false);
+                         t.run.x.focus(t.run.window);
+                     },
+                     three_sixty_nine},
+        wrong_moment{"FarPastTheScreensEdge",
+                     [](Mouse& t) {
+                         t.point_at({5000, -5000});
+                         t.run.x.button(1, false);
+                     },
+                     10},
+        // The rate stays the one of the press: 25 pixels more are 20 steps more.
+        wrong_moment{"ResizeDuringTheDrag",
+                     [](Mouse& t) {
+                         t.run.x.resize(t.run.window, 300, 300);
+                         t.point_at(moved(t.spot(EYE_X), 50, 0));
+                         t.run.x.button(1, false);
+                         t.run.x.resize(t.run.window, SIZE, SIZE);
+                     },
+                     five_sixty_nine},
+        // A key ends the drag: the pointer moves on with the button down, to no effect.
+        wrong_moment{"KeyDuringTheDrag",
+                     [](Mouse& t) {
+                         t.run.x.type('a');
+                         t.point_at(moved(t.spot(EYE_X), 50, 0));
+                         t.run.x.button(1, false);
+                         t.run.program.read_line(patience);
+                     },
+                     three_sixty_nine},
+        wrong_moment{"PanelHiddenDuringTheDrag",
+                     [](Mouse& t) {
+                         t.run.x.press("F2");
+                         t.point_at(moved(t.spot(EYE_X), 50, 0));
+                         t.run.x.button(1, false);
+                         t.run.x.press("F2");
+                     },
+                     three_sixty_nine},
+        wrong_moment{"FullScreenDuringTheDrag",
+                     [](Mouse& t) {
+                         t.run.x.press("F11");
+                         t.point_at(moved(t.spot(EYE_X), 50, 0));
+                         t.run.x.button(1, false);
+                         t.run.x.press("F11");
+                     },
+                     three_sixty_nine},
+        // The menu opens and takes the pointer; a left click away from it closes it.
+        wrong_moment{"RightButtonDuringTheDrag",
+                     [](Mouse& t) {
+                         t.run.x.click(3);
+                         t.point_at(moved(t.spot(EYE_X), 50, -10));
+                         t.run.x.button(1, false);
+                         t.point_at({SIZE - 5, 5});
+                         t.run.x.click(1);
+                     },
+                     three_sixty_nine},
+        // The wheel is no button to the panel: the drag goes on.
+        wrong_moment{"WheelDuringTheDrag",
+                     [](Mouse& t) {
+                         t.run.x.click(4);
+                         t.run.x.click(5);
+                         t.point_at(moved(t.spot(EYE_X), 50, 0));
+                         t.run.x.button(1, false);
+                     },
+                     five_sixty_nine}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The light's x dragged while it orbits, 75 pixels down: 30 steps from 3 to 0, as the key 4 puts
+// it; back in the fixed mode the frame is that of the key.
+TEST_F(Mouse, DraggingWhileTheLightOrbits)
+{
+    keys(" 2L");
+    show("F2");
+    const window_spot from = spot(LIGHT_X);
+    drag(from, {moved(from, 0, 30), moved(from, 0, 75)});
+    keys("LL");
+    settle();
+    const image dragged = run.x.capture(run.window);
+    keys("24");
+    settle();
+    EXPECT_EQ(differing_pixels(run.x.capture(run.window), dragged), 0);
+}
+
+}  // namespace

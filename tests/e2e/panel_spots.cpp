@@ -1,0 +1,71 @@
+// The call panel's layout in this process, with GLUT's stroke font opened on an X server of
+// its own, which lives as long as the process.
+#include "panel_spots.h"
+
+#include <GL/freeglut.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "xvfb.h"
+
+namespace {
+
+std::unique_ptr<xvfb> font_server;
+
+// GLUT's fonts need glutInit, which needs a display; no window is opened.
+int roman_width(const char* text)
+{
+    if (!font_server) {
+        font_server = std::make_unique<xvfb>(64, 64);
+        std::string name = "panel_spots";
+        std::string option = "-display";
+        std::string display = font_server->display();
+        char* argv[] = {name.data(), option.data(), display.data(), nullptr};
+        int argc = 3;
+        glutInit(&argc, argv);
+    }
+    int width = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        width += glutStrokeWidth(GLUT_STROKE_ROMAN, static_cast<signed char>(*c));
+    }
+    return width;
+}
+
+}  // namespace
+
+call_panel_layout call_panel(int width, int height)
+{
+    const float kept[4] = {0, 0, 0, 1};  // too short to widen the panel
+    std::vector<panel_line> lines = light_call_lines(kept);
+    lines.push_back({"", false, {}});
+    return lay_out_call_panel(width, height, lines, roman_width);
+}
+
+window_spot number_spot(number_id number, int width, int height)
+{
+    for (const placed_number& p : call_panel(width, height).numbers) {
+        if (p.number == number) {
+            return {p.box.x + p.box.width / 2, height - 1 - (p.box.y + p.box.height / 2)};
+        }
+    }
+    return {-1, -1};
+}
+
+window_spot spot_between_numbers(int width, int height)
+{
+    const call_panel_layout layout = call_panel(width, height);
+    for (const placed_number& p : layout.numbers) {
+        if (p.number == EYE_Z) {
+            // Right of z, in ",  0, 0, 0": two numbers' widths on, still on the line.
+            return {p.box.x + 2 * p.box.width, height - 1 - (p.box.y + p.box.height / 2)};
+        }
+    }
+    return {-1, -1};
+}
+
+window_area from_top(const pixel_rect& rect, int height)
+{
+    return {rect.x, height - rect.y - rect.height, rect.x + rect.width - 1, height - 1 - rect.y};
+}

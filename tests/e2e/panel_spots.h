@@ -1,0 +1,32 @@
+// Where the real program draws the call panel's numbers, for pointing at them: the program's
+// own layout, measured with GLUT's stroke font, from this process's copy of the scene state,
+// which a test keeps in step with the program's.
+#ifndef ORVENA_TESTS_E2E_PANEL_SPOTS_H
+#define ORVENA_TESTS_E2E_PANEL_SPOTS_H
+
+#include "teaching/layout.h"
+#include "teaching/light_calls.h"
+
+// A pixel of the window, from its top left corner, as X and GLUT count.
+struct window_spot {
+    int x, y;
+};
+
+// The call panel as the program lays it out in a window of this size.
+call_panel_layout call_panel(int width, int height);
+
+// The middle of the number's box.
+window_spot number_spot(number_id number, int width, int height);
+
+// A pixel of the panel on no number: the middle of gluLookAt's target, "0, 0, 0".
+window_spot spot_between_numbers(int width, int height);
+
+// The rectangle from the top left corner.
+struct window_area {
+    int x0, y0, x1, y1;  // inclusive
+
+    bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+window_area from_top(const pixel_rect& rect, int height);
+
+#endif

@@ -1,0 +1,23 @@
+// orvena_key_list: the program's list of keys and mouse buttons, from the same table that
+// --help, the key panel and the menu walk, for documents made at build time.
+//   orvena_key_list --man    the manual page's tagged paragraphs
+//   orvena_key_list --text   the lines of --help
+#include <cstdio>
+#include <cstring>
+
+#include "app/extras.h"
+#include "teaching/key_list.h"
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], "--man") == 0) {
+        write_key_list_man(stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--text") == 0) {
+        write_key_help(stdout);
+        return 0;
+    }
+    std::fputs("usage: orvena_key_list --man | --text\n", stderr);
+    return 2;
+}
