@@ -38,6 +38,7 @@ struct frame_costs {
     frame_time text;           // clear, the axis labels and the overlay's lines, swap and finish
     frame_time panels;         // draw_frame with all three teaching panels, swap and finish
     frame_time panels_moving;  // the same with the light orbiting, a new call panel each frame
+    frame_time drag;           // F2 and F3 shown, the eye's x dragged a step each frame
     int rounds = 0;
     int frames_per_kind = 0;
 };

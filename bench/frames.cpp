@@ -11,6 +11,7 @@
 #include "bench.h"
 #include "render/render.h"
 #include "teaching/drawing.h"
+#include "teaching/explore.h"
 #include "teaching/panels.h"
 
 // glutMainLoopEvent: this program runs its own loop. Linux only, like the benchmark.
@@ -54,14 +55,31 @@ void panels_frame()
     std::fill(std::begin(panel_shown), std::end(panel_shown), false);
 }
 
-// The same while the light orbits: the call panel's text changes in every frame, so it is
-// stroked afresh each time instead of shown from its picture.
+// The same while the light orbits: the call panel's rotation line and the line of what OpenGL
+// kept change in every frame, so those two are stroked afresh each time instead of shown from
+// their pictures.
 void panels_moving_frame()
 {
     light_mode = LIGHT_MOVING;
     light_angle = light_angle >= 360 ? 0 : light_angle + 1;
     panels_frame();
     light_mode = LIGHT_FIXED;
+}
+
+// A drag of the eye's x with the call panel and the view from outside shown: a step of 0.1 in
+// every frame, so that gluLookAt's line and what OpenGL kept are stroked afresh, the number is
+// marked, and the view from outside follows the eye.
+void drag_frame()
+{
+    panel_shown[PANEL_CALLS] = true;
+    panel_shown[PANEL_OUTSIDE] = true;
+    drag.number = EYE_X;
+    cam_x = cam_x > HOME_X ? HOME_X : HOME_X + 0.1F;
+    draw_frame();
+    draw_panels();
+    drag.number = NO_NUMBER;
+    cam_x = HOME_X;
+    std::fill(std::begin(panel_shown), std::end(panel_shown), false);
 }
 
 // Milliseconds a frame: draw, swap, and wait for the driver to finish, as many times as fit in
@@ -133,6 +151,7 @@ frame_costs measure_frames(const std::string& display, double seconds_each, int 
     std::vector<double> text_ms;
     std::vector<double> panels_ms;
     std::vector<double> panels_moving_ms;
+    std::vector<double> drag_ms;
     int frames = 0;
     for (int round = 0; round < rounds; ++round) {
         floor_ms.push_back(time_frames(floor_frame, seconds_each, frames));
@@ -140,14 +159,16 @@ frame_costs measure_frames(const std::string& display, double seconds_each, int 
         text_ms.push_back(time_frames(text_frame, seconds_each, frames));
         panels_ms.push_back(time_frames(panels_frame, seconds_each, frames));
         panels_moving_ms.push_back(time_frames(panels_moving_frame, seconds_each, frames));
+        drag_ms.push_back(time_frames(drag_frame, seconds_each, frames));
     }
     costs.floor = summary(floor_ms);
     costs.scene = summary(scene_ms);
     costs.text = summary(text_ms);
     costs.panels = summary(panels_ms);
     costs.panels_moving = summary(panels_moving_ms);
+    costs.drag = summary(drag_ms);
     costs.rounds = rounds;
-    costs.frames_per_kind = frames / 5;
+    costs.frames_per_kind = frames / 6;
     // Closes the connection before the server goes, which GLUT would take for a fatal error.
     glutExit();
     return costs;

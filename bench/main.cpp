@@ -91,6 +91,7 @@ void report(const frame_costs& frames, const program_costs& program, const optio
     print_row("text: stroke text only + swap + finish", frames.text);
     print_row("panels: draw_frame and all three panels + swap + finish", frames.panels);
     print_row("panels, light orbiting: the call panel new each frame", frames.panels_moving);
+    print_row("drag: F2 and F3, the eye's x a step each frame", frames.drag);
     std::printf("scene / floor: %.2f best, %.2f median (target under 2.0: %s)\n", ratio,
                 frames.scene.median_ms / frames.floor.median_ms, verdict(ratio < 2.0));
     std::printf("stroke text: %.0f%% of the scene's cost above the floor (%.0f%% median)\n",
@@ -105,6 +106,9 @@ void report(const frame_costs& frames, const program_costs& program, const optio
                 "3.0: %s)\n",
                 orbiting_ratio, frames.panels_moving.median_ms / frames.scene.median_ms,
                 verdict(orbiting_ratio <= 3.0));
+    const double drag_ratio = frames.drag.best_ms / frames.scene.best_ms;
+    std::printf("drag / scene: %.2f best, %.2f median (target at most 3.0: %s)\n", drag_ratio,
+                frames.drag.median_ms / frames.scene.median_ms, verdict(drag_ratio <= 3.0));
     std::printf("\n");
     std::printf("orvena animating: %.2f%% of one core over %.1f s, %d frames (%.1f a second) "
                 "(target under 2%%: %s)\n",

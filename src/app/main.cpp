@@ -92,6 +92,7 @@ int main(int argc, char** argv)
         return 2;
     }
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
+    make_menu();
     glutCreateWindow("Orvena");
     init();
     glutKeyboardFunc(keyboard);

@@ -2,6 +2,7 @@
 // changes state and asks for a frame; display_lesson only draws.
 #include "app/extras.h"
 #include "app/gl.h"
+#include "app/orvena.h"
 #include "input/input.h"
 #include "render/render.h"
 #include "teaching/drawing.h"
@@ -16,10 +17,20 @@ static_assert(GLUT_KEY_F1 == 1 && GLUT_KEY_F2 == 2 && GLUT_KEY_F3 == 3 &&
 
 namespace {
 
-number_id under_pointer()
+// The window's size as the last reshape gave it, which the frames on screen were drawn for.
+// GLUT's glutGet asks the X server, which may already know of a resize that the program has
+// not yet been told of.
+int window_width = 0;
+int window_height = 0;
+
+void lesson_reshape(int width, int height)
 {
-    return number_under_pointer(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
+    window_width = width;
+    window_height = height;
+    reshape(width, height);
 }
+
+number_id under_pointer() { return number_under_pointer(window_width, window_height); }
 
 // A new frame when a value changed or the pointer reached another number; passing over the
 // panel between numbers draws nothing.
@@ -112,6 +123,7 @@ void lesson_special_key(int key, int /*x*/, int /*y*/)
 void start_teaching()
 {
     glutDisplayFunc(display_lesson);
+    glutReshapeFunc(lesson_reshape);
     glutKeyboardFunc(lesson_keyboard);
     glutSpecialFunc(lesson_special_key);
     glutMouseFunc(mouse_button);

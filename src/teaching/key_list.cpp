@@ -6,9 +6,9 @@
 #include "teaching/panels.h"
 
 const mouse_row mouse_rows[3] = {
-    {"left drag", "with F2 shown, a number of gluLookAt or glLightfv: up or right raises it"},
-    {"left click", "with F2 shown, w of glLightfv: a point light or a direction"},
-    {"right click", "the menu: every command above"},
+    {"drag", "a number of F2's calls: up or right raises it"},
+    {"click", "w of F2's glLightfv: a point light or a direction"},
+    {"menu", "the right button: every command above"},
 };
 
 namespace {

@@ -10,7 +10,7 @@ void lesson_keyboard(unsigned char key, int x, int y);
 // change no scene setting and print nothing; every other special key does nothing at all.
 void lesson_special_key(int key, int x, int y);
 
-// The right button's menu: every command of the key list, a submenu a group.
+// Attaches the menu that make_menu made to the current window's right button.
 void attach_menu();
 
 #endif

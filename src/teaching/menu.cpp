@@ -3,11 +3,14 @@
 #include <map>
 #include <string>
 
+#include "app/extras.h"
 #include "app/gl.h"
 #include "teaching/key_list.h"
 #include "teaching/lesson.h"
 
 namespace {
+
+int top_menu = 0;
 
 void run_command(int key)
 {
@@ -29,7 +32,7 @@ std::string entry_label(const command_row& row)
 // GLUT copies the labels. The submenus are made first, since a menu is filled while it is the
 // current one; they keep the list's order, and so does the top menu, where a submenu stands
 // in the place of its first command.
-void attach_menu()
+void make_menu()
 {
     const std::vector<command_row> rows = command_rows();
     std::map<std::string, int> submenus;
@@ -43,7 +46,7 @@ void attach_menu()
             }
         }
     }
-    glutCreateMenu(run_command);
+    top_menu = glutCreateMenu(run_command);
     std::map<std::string, bool> added;
     for (const command_row& row : rows) {
         if (row.submenu == nullptr) {
@@ -53,5 +56,10 @@ void attach_menu()
             added[row.submenu] = true;
         }
     }
+}
+
+void attach_menu()
+{
+    glutSetMenu(top_menu);
     glutAttachMenu(GLUT_RIGHT_BUTTON);
 }
