@@ -17,6 +17,14 @@ const milliseconds patience(20000);
 
 using environment_changes = std::map<std::string, std::optional<std::string>>;
 
+// What ends a console line before its newline: a Windows program's standard output is in text
+// mode, so every "\n" it prints arrives as "\r\n".
+#if defined(ORVENA_LAUNCHER)
+const std::string LINE_END = "\r";
+#else
+const std::string LINE_END;
+#endif
+
 // ORVENA_LAUNCHER, where a build defines it, runs the program: wine for the Windows build.
 inline std::vector<std::string> program_command(const std::vector<std::string>& args)
 {
