@@ -145,11 +145,19 @@ void draw_call_panel(int width, int height)
         if (place.band.height < 1 || show_held_picture(call_pictures[i], shown, place.band)) {
             continue;
         }
-        glColor4fv(line.marked ? HIGHLIGHT : PANEL_TEXT);
-        if (line.marked) {
-            draw_text(layout.arrow_x, place.baseline, 0, s, CALL_ARROW);
+        // Within its own band, which is all its picture keeps: a parenthesis or a descender
+        // may reach a row past it.
+        glPushAttrib(GL_SCISSOR_BIT | GL_ENABLE_BIT);
+        {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(place.band.x, place.band.y, place.band.width, place.band.height);
+            glColor4fv(line.marked ? HIGHLIGHT : PANEL_TEXT);
+            if (line.marked) {
+                draw_text(layout.arrow_x, place.baseline, 0, s, CALL_ARROW);
+            }
+            draw_text(place.x, place.baseline, 0, s, line.text.c_str());
         }
-        draw_text(place.x, place.baseline, 0, s, line.text.c_str());
+        glPopAttrib();
         keep_picture(call_pictures[i], shown, place.band);
     }
     for (const placed_number& number : layout.numbers) {

@@ -1,0 +1,279 @@
+// Frames drawn in process for what the mouse explores: a directional light against the lighting
+// equation for parallel rays, the line of its rays, the call panel's numbers drawn inside the
+// boxes the mouse hits, the hover mark, and room for every line the panel can show.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/orvena.h"
+#include "frame_support.h"
+#include "input/commands.h"
+#include "render/render.h"
+#include "teaching/explore.h"
+#include "teaching/layout.h"
+#include "teaching/light_calls.h"
+#include "teaching/panels.h"
+
+namespace {
+
+constexpr int SIZE = WINDOW_SIZE;
+constexpr rgb HIGHLIGHT = {255, 217, 77};  // (1, 0.85, 0.3)
+
+void put_eye(const vec3& eye)
+{
+    cam_x = static_cast<float>(eye[0]);
+    cam_y = static_cast<float>(eye[1]);
+    cam_z = static_cast<float>(eye[2]);
+}
+
+struct direction_case {
+    const char* name;
+    std::int32_t mode;
+    unsigned char preset;
+    float light_angle;
+    vec3 eye;
+};
+
+void PrintTo(const direction_case& c, std::ostream* os) { *os << c.name; }
+
+class Direction : public Frame, public testing::WithParamInterface<direction_case> {};
+
+// With w = 0 every face that the eye sees squarely has one colour all over, the one the
+// lighting equation gives for its normal and the rays' direction: the ambient 0.2 plus N.L,
+// times the material, where L points from the light's origin to the light.
+TEST_P(Direction, EveryFaceHasTheOneColourOfItsNormalAndTheRays)
+{
+    const direction_case& c = GetParam();
+    light_mode = c.mode;
+    apply_key(c.preset);
+    light_angle = c.light_angle;
+    light_pos[3] = 0;
+    put_eye(c.eye);
+    const picture pic = draw(SIZE, SIZE);
+    int faces = 0;
+    int lit = 0;
+    for (const cube which : {cube::grey, cube::blue}) {
+        for (int axis = 0; axis < 3; ++axis) {
+            for (const int sign : {-1, 1}) {
+                const face f{axis, sign};
+                const vec3 middle = point_on(which, f, 0, 0);
+                const vec3 centre = point_on(which, {axis, -sign}, 0, 0);
+                const vec3 out = {middle[0] - centre[0], middle[1] - centre[1],
+                                  middle[2] - centre[2]};
+                const vec3 to_eye = {c.eye[0] - middle[0], c.eye[1] - middle[1],
+                                     c.eye[2] - middle[2]};
+                const double facing =
+                    (out[0] * to_eye[0] + out[1] * to_eye[1] + out[2] * to_eye[2]) /
+                    (0.5 * std::sqrt(to_eye[0] * to_eye[0] + to_eye[1] * to_eye[1] +
+                                     to_eye[2] * to_eye[2]));
+                if (facing < 0.3) {
+                    continue;
+                }
+                SCOPED_TRACE(std::string(which == cube::grey ? "grey" : "blue") + " face " +
+                             (sign > 0 ? "+" : "-") + "XYZ"[axis]);
+                const face_shading s = shading(which, f);
+                ASSERT_EQ(s.low, s.high) << "parallel rays light every corner alike";
+                for (const auto& [a, b] : {std::make_pair(0.0, 0.0), std::make_pair(-0.5, -0.5),
+                                           std::make_pair(0.5, -0.5), std::make_pair(-0.5, 0.5),
+                                           std::make_pair(0.5, 0.5)}) {
+                    const rgb p = probe_pixel(pic, seen(point_on(which, f, a, b), SIZE, SIZE));
+                    EXPECT_TRUE(within(p, s.low, s.high))
+                        << "(" << p.r << ", " << p.g << ", " << p.b << ") at " << a << ", " << b
+                        << ", expected " << s.low[0] * 255 << ", " << s.low[1] * 255 << ", "
+                        << s.low[2] * 255;
+                }
+                ++faces;
+                lit += s.least_n_dot_l > 0.1 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GE(faces, 2) << "too few faces seen squarely";
+    EXPECT_GT(lit, 0) << "no face lit";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, Direction,
+    testing::Values(direction_case{"FixedFromAbove", LIGHT_FIXED, '1', 0, {1.69, 2.9, 7.49}},
+                    direction_case{"FixedFromTheFront", LIGHT_FIXED, '3', 0, {1.69, 2.9, 7.49}},
+                    direction_case{"MovingAboutZ", LIGHT_MOVING, '2', 45, {1.69, 2.9, 7.49}},
+                    direction_case{"MovingAboutX", LIGHT_MOVING, '3', 300, {0, 1.5, 5}},
+                    direction_case{"Viewpoint", LIGHT_VIEWPOINT, '1', 0, {1.69, 2.9, 7.49}},
+                    direction_case{"ViewpointFromTheFront", LIGHT_VIEWPOINT, '3', 0, {0, 0, 5}}),
+    [](const testing::TestParamInfo<direction_case>& info) {
+        return std::string(info.param.name);
+    });
+
+// White pixels within 2 pixels of where a point of the world lands, seen by the main camera or
+// by the view from outside.
+int white_near(const picture& pic, const window_point& p)
+{
+    const int x = static_cast<int>(std::floor(p.x));
+    const int y = static_cast<int>(std::floor(p.y));
+    return count(pic, {x - 2, y - 2, x + 2, y + 2}, is_white);
+}
+
+vec3 between(const vec3& a, const vec3& b, double t)
+{
+    return {a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1]), a[2] + t * (b[2] - a[2])};
+}
+
+// A direction's marker has a line to the origin of its coordinates: the world's, turned with
+// the orbit in the moving mode; in the viewpoint mode the main view has no marker, and the view
+// from outside shows the line reaching the eye. A point light has no such line.
+TEST_F(Frame, ADirectionsRaysRunFromTheMarkerToItsOrigin)
+{
+    animate = 0;
+    light_pos[0] = 2;
+    light_pos[1] = 2;
+    light_pos[2] = 1;
+    for (const std::int32_t mode : {LIGHT_FIXED, LIGHT_MOVING}) {
+        SCOPED_TRACE(mode);
+        light_mode = mode;
+        light_angle = 40;
+        const vec3 light = world_light();
+        for (const float w : {0.0F, 1.0F}) {
+            light_pos[3] = w;
+            const picture pic = draw(SIZE, SIZE);
+            for (const double t : {0.3, 0.6}) {
+                const int white = white_near(pic, seen(between(light, {0, 0, 0}, t), SIZE, SIZE));
+                if (w == 0) {
+                    EXPECT_GT(white, 0) << "no ray line at " << t;
+                } else {
+                    EXPECT_EQ(white, 0) << "a line for a point light at " << t;
+                }
+            }
+        }
+    }
+    light_mode = LIGHT_VIEWPOINT;
+    light_pos[3] = 0;
+    panel_shown[PANEL_OUTSIDE] = true;
+    const picture pic = draw(SIZE, SIZE);
+    const vec3 light = world_light();
+    const vec3 eye = world_light_origin();
+    ASSERT_NEAR(eye[2], cam_z, 1e-4);
+    for (const double t : {0.3, 0.6}) {
+        EXPECT_GT(white_near(pic, seen_from_outside(between(light, eye, t), SIZE, SIZE)), 0)
+            << "no ray line to the eye at " << t;
+    }
+}
+
+int stroke_measure(const char* text) { return stroke_width(text); }
+
+std::vector<panel_line> call_panel_lines()
+{
+    std::vector<panel_line> lines = light_call_lines(light_pos_kept);
+    lines.push_back({number_help(NO_NUMBER), false, {}});
+    return lines;
+}
+
+// Changing one number redraws its line inside that number's box and not left of it; where the
+// new value has the same glyphs in another order, and so the same width in the proportional
+// font, hardly right of it either (the font's advances are fractions of its units, so the
+// glyphs after it may move by a hundredth of a pixel and turn a few pixels): the boxes the
+// mouse hits hold the digits drawn there.
+TEST_F(Frame, EachNumberIsDrawnInsideTheBoxThatThePointerHits)
+{
+    animate = 0;
+    panel_shown[PANEL_CALLS] = true;
+    const picture before = draw(500, 500);
+    const call_panel_layout layout =
+        lay_out_call_panel(500, 500, call_panel_lines(), stroke_measure);
+    float* const values[] = {&cam_x,        &cam_y,        &cam_z,       &light_pos[0],
+                             &light_pos[1], &light_pos[2], &light_pos[3]};
+    // 1.69 to 1.96, 2.90 to 2.09, 7.49 to 7.94, 0.00 and 3.00 to 0.30; w from 1.00 to 0.00,
+    // which is wider.
+    const float changed[] = {1.96F, 2.09F, 7.94F, 0.3F, 0.3F, 0.3F, 0};
+    for (const placed_number& number : layout.numbers) {
+        SCOPED_TRACE(number.number);
+        float& value = *values[number.number];
+        const float was = value;
+        value = changed[number.number];
+        const picture after = draw(500, 500);
+        value = was;
+        const pixel_rect& box = number.box;
+        int inside = 0;
+        int left = 0;
+        int right = 0;
+        for (int y = box.y; y < box.y + box.height; ++y) {
+            for (int x = layout.panel.x; x < layout.panel.x + layout.panel.width; ++x) {
+                const rgb p = before.at(x, y);
+                const rgb q = after.at(x, y);
+                if (p.r != q.r || p.g != q.g || p.b != q.b) {
+                    inside += box.contains(x, y) ? 1 : 0;
+                    left += x < box.x ? 1 : 0;
+                    right += x >= box.x + box.width ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(inside, 10) << "nothing redrawn in the box";
+        EXPECT_EQ(left, 0) << "redrawn left of the box";
+        if (number.number != LIGHT_W) {
+            EXPECT_LE(right, 8) << "redrawn right of the box";
+        }
+    }
+}
+
+// The pointer over a number draws a box round it in the marking colour, and the help line
+// changes; nothing else in the frame does.
+TEST_F(Frame, HoverMarksTheNumberUnderThePointer)
+{
+    animate = 0;
+    panel_shown[PANEL_CALLS] = true;
+    const picture plain = draw(500, 500);
+    const call_panel_layout layout =
+        lay_out_call_panel(500, 500, call_panel_lines(), stroke_measure);
+    for (const placed_number& number : layout.numbers) {
+        SCOPED_TRACE(number.number);
+        const pixel_rect& box = number.box;
+        pointer = {true, box.x + box.width / 2, 500 - 1 - (box.y + box.height / 2)};
+        const picture hovered = draw(500, 500);
+        pointer.inside = false;
+        const int edge = count(hovered, {box.x - 1, box.y, box.x - 1, box.y + box.height - 1},
+                               [](rgb p) { return near(p, HIGHLIGHT); });
+        EXPECT_GE(edge, box.height - 2) << "no mark left of the number";
+        const pixel_rect& help = layout.lines.back().band;
+        for (int y = 0; y < 500; ++y) {
+            for (int x = 0; x < 500; ++x) {
+                const rgb p = plain.at(x, y);
+                const rgb q = hovered.at(x, y);
+                const bool same = p.r == q.r && p.g == q.g && p.b == q.b;
+                const bool may_change =
+                    help.contains(x, y) || (x >= box.x - 1 && x <= box.x + box.width &&
+                                            y >= box.y && y < box.y + box.height);
+                ASSERT_TRUE(same || may_change) << "changed at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+// Every line that the panel can show, with the widest numbers within the mouse's limits, every
+// help line included, fits the width the panel keeps for them, so that its text never shrinks
+// during a drag or a hover.
+TEST_F(Frame, EveryLineFitsThePanelsWidth)
+{
+    const float kept[4] = {-26, -26, -26, 0};
+    cam_x = cam_y = cam_z = -EYE_LIMIT;
+    light_pos[0] = light_pos[1] = light_pos[2] = -LIGHT_LIMIT;
+    light_angle = 360;
+    for (int mode = 0; mode < 3; ++mode) {
+        light_mode = mode;
+        for (const float w : {0.0F, 1.0F}) {
+            light_pos[3] = w;
+            std::vector<std::string> texts;
+            for (const panel_line& line : light_call_lines(kept)) {
+                texts.push_back(line.text);
+            }
+            for (int n = NO_NUMBER; n <= LIGHT_W; ++n) {
+                texts.push_back(number_help(static_cast<number_id>(n)));
+            }
+            for (const std::string& text : texts) {
+                EXPECT_LE(stroke_width(text.c_str()), CALLS_WIDTH) << text;
+            }
+        }
+    }
+}
+
+}  // namespace
