@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "mouse_input.h"
 #include "session.h"
 
 namespace {
@@ -26,7 +27,8 @@ std::vector<std::string> error_lines(const std::string& text)
 
 class GlErrors : public ::testing::TestWithParam<bool> {};
 
-// Once with the teaching panels hidden, once with all three shown.
+// Once with the teaching panels hidden, once with all three shown and the mouse at work on
+// them at every size: hovers, drags, clicks and the menu.
 TEST_P(GlErrors, NoneInAnyModePresetCameraKeyOrWindowSize)
 {
     session run({"-gldebug"}, {{"MESA_DEBUG", "1"}});
@@ -58,6 +60,15 @@ TEST_P(GlErrors, NoneInAnyModePresetCameraKeyOrWindowSize)
         // The key is handled after the resize; its frame is drawn at the new size.
         ASSERT_NO_FATAL_FAILURE(keys_then_frames("a")) << width << "x" << height;
         ASSERT_EQ(run.x.size(run.window), std::make_pair(width, height));
+        // A window a pixel or so across has no room for the menu's click.
+        if (GetParam() && width > 100 && height > 100) {
+            sweep_pointer(run.x, run.window, width, height);
+            ASSERT_TRUE(choose_from_menu(run.x, run.window, width / 2, height / 2, MENU_PAUSE,
+                                         nullptr, patience));
+            ASSERT_TRUE(run.program.read_line(patience)) << "no line from the menu";
+            // The eye back home, wherever the drags took it.
+            ASSERT_NO_FATAL_FAILURE(keys_then_frames("R"));
+        }
     }
 
     ASSERT_TRUE(run.escape_exits_cleanly());

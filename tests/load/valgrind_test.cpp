@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console_model.h"
+#include "mouse_input.h"
 #include "xvfb.h"
 
 namespace {
@@ -113,7 +114,7 @@ std::string read_file(const std::string& path)
 // Mesa's softpipe with LLVM switched off for vertices: no machine code generated at run time,
 // so memcheck sees every instruction that draws, and start-up is not spent compiling
 // shaders under valgrind.
-TEST(Memcheck, TenSecondsOfKeysAndResizesLeaveNoErrorInTheProgram)
+TEST(Memcheck, TenSecondsOfKeysMouseAndResizesLeaveNoErrorInTheProgram)
 {
     xvfb server;
     x_client x{server.display()};
@@ -131,8 +132,9 @@ TEST(Memcheck, TenSecondsOfKeysAndResizesLeaveNoErrorInTheProgram)
     const unsigned long window = x.wait_for_window("Orvena", patience);
     ASSERT_NE(window, 0UL);
 
-    // Passes over the command table, each key waited for, with the window's size changed
-    // between passes, until ten seconds have gone by.
+    // Passes over the command table, each key waited for, then the mouse over the panels and a
+    // command from the menu, with the window's size changed between passes, until ten seconds
+    // have gone by.
     const std::string keys = "XxYyZzSsRrTtOo1234Ll a9\t";
     const std::pair<int, int> sizes[] = {{1, 1}, {800, 500}, {400, 500}, {1, 300}, {500, 500}};
     scene_model model;
@@ -150,8 +152,21 @@ TEST(Memcheck, TenSecondsOfKeysAndResizesLeaveNoErrorInTheProgram)
             ASSERT_EQ(program.read_line(patience), expected_line(model)) << "key " << key;
             ++typed;
         }
-        const auto [width, height] = sizes[pass % std::size(sizes)];
-        x.resize(window, width, height);
+        // A window a pixel or so across has no room for the menu's click.
+        const auto [width, height] = x.size(window);
+        if (width > 100 && height > 100) {
+            sweep_pointer(x, window, width, height);
+            ASSERT_TRUE(
+                choose_from_menu(x, window, width / 2, height / 2, MENU_PAUSE, nullptr, patience));
+            model.key(' ');
+            ASSERT_EQ(program.read_line(patience), expected_line(model)) << "the menu's pause";
+            // The eye back home, wherever the drags took it.
+            x.type('R');
+            model.key('R');
+            ASSERT_EQ(program.read_line(patience), expected_line(model)) << "key R";
+        }
+        const auto [next_width, next_height] = sizes[pass % std::size(sizes)];
+        x.resize(window, next_width, next_height);
         ASSERT_TRUE(x.wait_for_frames(1, patience));
         ++pass;
     }

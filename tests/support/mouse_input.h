@@ -1,0 +1,84 @@
+// Mouse input for the real program's window through XTest: its right button's menu, with
+// entries chosen the way a hand does, and a sweep of the pointer, drags and clicks over the
+// part of the window where the call panel's numbers stand, for the runs that watch for errors.
+#ifndef ORVENA_TESTS_MOUSE_INPUT_H
+#define ORVENA_TESTS_MOUSE_INPUT_H
+
+#include <vector>
+
+#include "xvfb.h"
+
+// An entry of a menu that freeglut draws: rows of equal height inside a border of 2 pixels.
+struct menu_entry {
+    int index;
+    int count;  // the menu's entries
+};
+
+// The top menu: the eye's and the light's submenus, space, the panels' submenu, F11, Quit.
+constexpr menu_entry MENU_EYE{0, 6};
+constexpr menu_entry MENU_LIGHT{1, 6};
+constexpr menu_entry MENU_PAUSE{2, 6};
+constexpr menu_entry MENU_PANELS{3, 6};
+constexpr menu_entry MENU_QUIT{5, 6};
+
+// Two moves: freeglut marks the entry under the pointer as the pointer moves within the menu.
+inline void point_into(x_client& x, const x_client::area& menu, const menu_entry& e)
+{
+    const int row = (menu.height - 4) / e.count;
+    const int px = menu.x + menu.width / 2;
+    const int py = menu.y + 2 + e.index * row + row / 2;
+    x.move_pointer(0, px - 1, py);
+    x.move_pointer(0, px, py);
+}
+
+// Opens the menu with the right button at (x, y) of the window, then chooses the entry, or
+// the entry of the submenu that the first one opens, with the left button. False if a menu
+// did not show in time.
+inline bool choose_from_menu(x_client& x, unsigned long window, int at_x, int at_y,
+                             const menu_entry& first, const menu_entry* then, milliseconds timeout)
+{
+    x.move_pointer(window, at_x, at_y);
+    x.click(3);
+    const std::vector<x_client::area> menus = x.wait_for_mapped("freeglut menu", 1, timeout);
+    if (menus.size() != 1) {
+        return false;
+    }
+    const x_client::area top = menus.front();
+    point_into(x, top, first);
+    if (then != nullptr) {
+        const std::vector<x_client::area> both = x.wait_for_mapped("freeglut menu", 2, timeout);
+        if (both.size() != 2) {
+            return false;
+        }
+        point_into(x, both[0].x == top.x && both[0].y == top.y ? both[1] : both[0], *then);
+    }
+    x.click(1);
+    return true;
+}
+
+// The pointer over a grid of the window, then from points of its lower left part, where the
+// call panel lies at every size, a drag up and to the right, and a click. The eye and the light
+// may move, and the light may become a direction.
+inline void sweep_pointer(x_client& x, unsigned long window, int width, int height)
+{
+    for (int i = 0; i <= 4; ++i) {
+        for (int j = 0; j <= 4; ++j) {
+            x.move_pointer(window, width * i / 4, height * j / 4);
+        }
+    }
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            const int px = width * i / 6;
+            const int py = height * (5 + j) / 10;
+            x.move_pointer(window, px, py);
+            x.button(1, true);
+            x.move_pointer(window, px + 30, py - 20);
+            x.move_pointer(window, px + 3 * width, py - 3 * height);
+            x.button(1, false);
+            x.move_pointer(window, px, py);
+            x.click(1);
+        }
+    }
+}
+
+#endif
