@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the pictures of the guide from the real program on a private Xvfb: one screenshot per
 # light mode, the eye moved in the fixed and the viewpoint modes, the moving light as an
-# animated GIF, and one of each teaching panel. Writes them under docs/. Builds into build-docs/ (or $BUILD_DIR).
+# animated GIF, one of each teaching panel, and the call panel with the pointer on a number.
+# Writes them under docs/. Builds into build-docs/ (or $BUILD_DIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -90,9 +91,24 @@ panel F2 docs/panel-calls.png
 press L
 panel F3 docs/panel-outside.png
 
+# Exploring with the mouse, back in the fixed mode: the pointer on the light's y, which the
+# panel marks and explains in its last line. (420, 458) is that number's middle in a 640 x 640
+# window; were it not, the picture would show no mark, so it is compared with one without.
+press L
+xdotool key F2
+shot "$work/unmarked.png"
+xdotool mousemove --window "$window" 420 458
+shot docs/mouse-hover.png
+if [ "$(compare -metric AE "$work/unmarked.png" docs/mouse-hover.png null: 2>&1)" = 0 ]; then
+    echo "the pointer marked no number: the call panel's layout has changed" >&2
+    exit 1
+fi
+xdotool key F2
+
 xdotool key Escape
 status=0
 wait "$program_pid" || status=$?
 program_pid=
 [ "$status" -eq 0 ] || echo "orvena ended with status $status" >&2
-ls -l docs/light-*.png docs/light-moving.gif docs/eye-moves.png docs/panel-*.png
+ls -l docs/light-*.png docs/light-moving.gif docs/eye-moves.png docs/panel-*.png \
+    docs/mouse-hover.png
