@@ -92,12 +92,12 @@ press L
 panel F3 docs/panel-outside.png
 
 # Exploring with the mouse, back in the fixed mode: the pointer on the light's y, which the
-# panel marks and explains in its last line. (420, 458) is that number's middle in a 640 x 640
+# panel marks and explains in its last line. (327, 357) is that number's middle in the 500 x 500
 # window; were it not, the picture would show no mark, so it is compared with one without.
 press L
 xdotool key F2
 shot "$work/unmarked.png"
-xdotool mousemove --window "$window" 420 458
+xdotool mousemove --window "$window" 327 357
 shot docs/mouse-hover.png
 if [ "$(compare -metric AE "$work/unmarked.png" docs/mouse-hover.png null: 2>&1)" = 0 ]; then
     echo "the pointer marked no number: the call panel's layout has changed" >&2
