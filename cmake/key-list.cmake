@@ -1,5 +1,5 @@
 # Puts the program's list of keys, as orvena_key_list prints it, in the place of the mark
-# @ORVENA_KEY_LIST@ of a document.
+# @ORVENA_KEYS@ of a document; with -DCRLF=ON every line then ends in CR LF, as on Windows.
 #   cmake -DKEY_LIST=orvena_key_list -DFORMAT=--man|--text -DIN=file -DOUT=file -P key-list.cmake
 execute_process(COMMAND ${KEY_LIST} ${FORMAT} OUTPUT_VARIABLE keys RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -7,5 +7,8 @@ if(NOT status EQUAL 0)
 endif()
 string(REGEX REPLACE "\n$" "" keys "${keys}")
 file(READ ${IN} text)
-string(REPLACE "@ORVENA_KEY_LIST@" "${keys}" text "${text}")
+string(REPLACE "@ORVENA_KEYS@" "${keys}" text "${text}")
+if(CRLF)
+    string(REPLACE "\n" "\r\n" text "${text}")
+endif()
 file(WRITE ${OUT} "${text}")

@@ -3,7 +3,9 @@
 # from the checkout's top folder.
 
 BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev
-    libgl1-mesa-dev libgl1-mesa-dri)
+    libgl1-mesa-dev libgl1-mesa-dri libx11-dev)
+# The icon, drawn from its SVG at build time and packed as a Windows icon file.
+BUILD_PACKAGES+=(librsvg2-bin icoutils)
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libx11-dev libxtst-dev libxdamage-dev)
 # The package check (desktop-file-validate, man, the program under Xvfb driven by xdotool) and
 # the package test, which also makes the package (cpack with file and dpkg-shlibdeps).
@@ -18,6 +20,11 @@ BENCH_PACKAGES=(xvfb xauth libx11-dev libxtst-dev libxdamage-dev)
 # scripts/gates.sh: clang with its sanitizer and libFuzzer runtimes and llvm-symbolizer, the
 # static checks, and valgrind.
 GATE_PACKAGES=(clang libclang-rt-dev llvm clang-tidy clang-format cppcheck valgrind)
+# scripts/windows.sh: MinGW-w64 and the native build of the key list for README.txt; dpkg-dev
+# unpacks freeglut's source package. With --test, Wine (wine64 for a 64-bit program) and what
+# ./test.sh needs, for the tests built for this machine.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 dpkg-dev "${BUILD_PACKAGES[@]}")
+WINE_TEST_PACKAGES=(wine wine64 "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}")
 # lintian and the AppStream validator, which the package check uses where they are installed
 # (CI installs them, and devscripts for the hardening test's hardening-check).
 LINT_PACKAGES=(lintian appstream)
@@ -26,6 +33,7 @@ LINT_PACKAGES=(lintian appstream)
 declare -A FEDORA_NAMES=([g++]=gcc-c++ [make]=make [cmake]=cmake [ninja-build]=ninja-build
     [pkg-config]=pkgconf [freeglut3-dev]=freeglut-devel [libglu1-mesa-dev]=mesa-libGLU-devel
     [libgl1-mesa-dev]=mesa-libGL-devel [libgl1-mesa-dri]=mesa-dri-drivers
+    [librsvg2-bin]=librsvg2-tools [icoutils]=icoutils
     [libgtest-dev]=gtest-devel [libgmock-dev]=gmock-devel [xvfb]=xorg-x11-server-Xvfb
     [xauth]=xorg-x11-xauth [libx11-dev]=libX11-devel [libxtst-dev]=libXtst-devel
     [libxdamage-dev]=libXdamage-devel [file]=file [dpkg-dev]=dpkg-dev
@@ -35,7 +43,7 @@ declare -A FEDORA_NAMES=([g++]=gcc-c++ [make]=make [cmake]=cmake [ninja-build]=n
     [clang-format]=clang-tools-extra [cppcheck]=cppcheck [valgrind]=valgrind)
 declare -A ARCH_NAMES=([g++]=gcc [make]=make [cmake]=cmake [ninja-build]=ninja
     [pkg-config]=pkgconf [freeglut3-dev]=freeglut [libglu1-mesa-dev]=glu [libgl1-mesa-dev]=mesa
-    [libgl1-mesa-dri]=mesa [libgtest-dev]=gtest [libgmock-dev]=gtest [xvfb]=xorg-server-xvfb
+    [libgl1-mesa-dri]=mesa [librsvg2-bin]=librsvg [icoutils]=icoutils [libgtest-dev]=gtest [libgmock-dev]=gtest [xvfb]=xorg-server-xvfb
     [xauth]=xorg-xauth [libx11-dev]=libx11 [libxtst-dev]=libxtst [libxdamage-dev]=libxdamage
     [file]=file [dpkg-dev]=dpkg [desktop-file-utils]=desktop-file-utils [man-db]=man-db
     [xdotool]=xdotool [mesa-vulkan-drivers]=vulkan-swrast [imagemagick]=imagemagick

@@ -3,8 +3,10 @@
 # statically from Debian's own freeglut source, and packs orvena-VERSION-win64.zip; with
 # --test it then runs the Windows program's tests under Wine (CTest label wine).
 #   scripts/windows.sh [--test] [BUILD_DIR]        (BUILD_DIR: build-windows)
-# In BUILD_DIR: freeglut-cache/ (freeglut's source and static library, built once), exe/ (the
-# program and the zip) and wine-tests/ (the tests, built for this machine).
+# In BUILD_DIR: apt/ (the apt configuration that finds freeglut's source), freeglut-cache/
+# (freeglut's source and static library, built once), host/ (the key list for README.txt,
+# built for this machine), exe/ (the program and the zip) and wine-tests/ (the tests, built
+# for this machine). Nothing outside it changes: no apt source is added to the system.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,40 +20,36 @@ build=$(mkdir -p "${1:-build-windows}" && cd "${1:-build-windows}" && pwd)
 
 source scripts/setup.sh
 source scripts/host-mirror.sh
-# dpkg-dev unpacks the source package; the native build of the tests needs what ./test.sh
-# needs, and Wine (wine64 for a 64-bit program).
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 cmake ninja-build dpkg-dev)
-WINE_TEST_PACKAGES=(wine wine64 "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}")
 if $run_tests; then
     ensure_packages "${WINDOWS_PACKAGES[@]}" "${WINE_TEST_PACKAGES[@]}"
 else
     ensure_packages "${WINDOWS_PACKAGES[@]}"
 fi
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
 start=$SECONDS
 
-# apt-get source needs a deb-src entry; one for the mirror and suite that the host's own
-# sources name, with their keyring (apt refuses two keyrings for one source).
-ensure_freeglut_source_entry() {
-    if apt-cache showsrc freeglut 2>/dev/null | grep -q '^Package: freeglut'; then
-        return 0
-    fi
+# apt-get source needs a deb-src entry: one of this build's own, for the mirror and suite that
+# the host's own sources name, with their keyring, and lists and a cache beside it. apt reads
+# and writes nothing of the system's own configuration and state for it, and needs no root.
+apt_dir=$build/apt
+apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list"
+    -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d" -o "Dir::State::Lists=$apt_dir/lists"
+    -o "Dir::Cache=$apt_dir/cache" -o "Debug::NoLocking=1"
+    -o "APT::Sandbox::User=$(id -un)")
+freeglut_source_entry() {
     local mirror suite keyring
     read -r mirror suite keyring < <(host_source) || true
     [ -n "${mirror:-}" ] || { echo "windows: no Debian mirror in the apt sources" >&2; exit 1; }
-    local entry="Types: deb-src
-URIs: $mirror
-Suites: $suite
-Components: main"
-    [ "$keyring" = - ] || entry+="
-Signed-By: $keyring"
-    echo "windows: adding a deb-src entry for $mirror $suite" >&2
-    printf '%s\n' "$entry" | "${sudo[@]}" tee /etc/apt/sources.list.d/orvena-deb-src.sources >/dev/null
-    "${sudo[@]}" apt-get update -qq
+    local options=""
+    [ "$keyring" = - ] || options="[signed-by=$keyring] "
+    mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+    echo "deb-src ${options}$mirror $suite main" >"$apt_dir/sources.list"
+    apt-get "${apt_options[@]}" update -qq >"$apt_dir/update.log" 2>&1 || {
+        tail -n 5 "$apt_dir/update.log" >&2
+        exit 1
+    }
 }
 
 # freeglut's static library, once: the cache is kept while its stamp names the source
@@ -59,9 +57,9 @@ Signed-By: $keyring"
 cache=$build/freeglut-cache
 freeglut_lib=$cache/install/lib/libfreeglut_static.a
 ensure_freeglut() {
-    ensure_freeglut_source_entry
+    freeglut_source_entry
     local version
-    version=$(apt-cache showsrc freeglut | sed -n 's/^Version: //p' | head -n 1)
+    version=$(apt-cache "${apt_options[@]}" showsrc freeglut | sed -n 's/^Version: //p' | head -n 1)
     if [ -f "$freeglut_lib" ] && [ "$(cat "$cache/stamp" 2>/dev/null)" = "$version" ]; then
         echo "windows: freeglut $version from the cache" >&2
         return 0
@@ -69,14 +67,18 @@ ensure_freeglut() {
     echo "windows: building freeglut $version for Windows" >&2
     rm -rf "$cache"
     mkdir -p "$cache/source"
-    (cd "$cache/source" && apt-get source -qq "freeglut=$version" >"$cache/source.log" 2>&1) || {
+    (cd "$cache/source" &&
+        apt-get "${apt_options[@]}" source -qq "freeglut=$version" >"$cache/source.log" 2>&1) || {
         tail -n 5 "$cache/source.log" >&2
         exit 1
     }
     local src
     src=$(find "$cache/source" -mindepth 1 -maxdepth 1 -type d -name 'freeglut-*')
+    # Paths in what the compiler writes are relative to the source, so that the folder of the
+    # build leaves no trace in the program.
     cmake -S "$src" -B "$cache/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$cache/install" \
+        -DCMAKE_C_FLAGS="-ffile-prefix-map=$src/=" \
         -DFREEGLUT_BUILD_DEMOS=OFF -DFREEGLUT_BUILD_SHARED_LIBS=OFF \
         -DFREEGLUT_BUILD_STATIC_LIBS=ON >"$cache/configure.log"
     nice cmake --build "$cache/build" >"$cache/build.log"
@@ -85,10 +87,17 @@ ensure_freeglut() {
 }
 ensure_freeglut
 
+# The list of keys for README.txt, from a build of the key list for this machine.
+cmake -S . -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVENA_BUILD_TESTS=OFF \
+    -DORVENA_WARNINGS_AS_ERRORS="$werror" >/dev/null
+nice cmake --build "$build/host" --target orvena_key_list >/dev/null
+
+# The zip's entries take the commit's time, as the Debian package's do.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 cmake -S . -B "$build/exe" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DORVENA_BUILD_TESTS=OFF -DORVENA_WARNINGS_AS_ERRORS="$werror" \
     -DGLUT_INCLUDE_DIR="$cache/install/include" -DGLUT_glut_LIBRARY_RELEASE="$freeglut_lib" \
-    >/dev/null
+    -DORVENA_HOST_KEY_LIST="$build/host/orvena_key_list" >/dev/null
 nice cmake --build "$build/exe"
 (cd "$build/exe" && cpack >/dev/null)
 exe=$build/exe/orvena.exe

@@ -1,11 +1,17 @@
 // What the desktop's window manager needs of the window beyond what GLUT gives it. On X11
-// (x11_desktop.cpp); GLUT on Windows and macOS leaves nothing to add.
+// (x11_desktop.cpp); GLUT on Windows takes the icon from the program's resources (GLUT_ICON),
+// and on macOS from the application bundle, and leaves nothing to add.
 #ifndef ORVENA_APP_DESKTOP_H
 #define ORVENA_APP_DESKTOP_H
 
 #if defined(_WIN32) || defined(__APPLE__)
+inline void name_the_window() {}
 inline bool window_manager_fills_screen() { return true; }
 #else
+// Gives the current window its class, instance orvena and class Orvena, and its icon, by which
+// docks and task switchers match it to its launcher, and its process id where GLUT has not.
+void name_the_window();
+
 // Whether a window manager runs that fills the screen with a window which asks for it
 // (_NET_WM_STATE_FULLSCREEN), which GLUT's full screen relies on. Needs the window's context.
 bool window_manager_fills_screen();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/desktop.h"
 #include "app/extras.h"
 #include "app/gl.h"
 #include "app/orvena.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv)
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     make_menu();
     glutCreateWindow("Orvena");
+    name_the_window();
     init();
     glutKeyboardFunc(keyboard);
     glutWMCloseFunc(quit);

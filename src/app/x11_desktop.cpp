@@ -2,9 +2,15 @@
 // connection of the window's GL context.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
+
+#include <climits>
+#include <vector>
 
 #include "app/desktop.h"
 #include "app/gl.h"
+#include "app/icon.h"
 
 #include <GL/glx.h>
 
@@ -35,7 +41,63 @@ bool root_lists(Display* display, const char* property, const char* name)
     return found;
 }
 
+bool has_property(Display* display, Window window, Atom property)
+{
+    int count = 0;
+    Atom* properties = XListProperties(display, window, &count);
+    bool found = false;
+    for (int i = 0; i < count && !found; ++i) {
+        found = properties[i] == property;
+    }
+    if (properties != nullptr) {
+        XFree(properties);
+    }
+    return found;
+}
+
+// freeglut sets the process id, with the machine it runs on, only when a window manager that
+// asks for them already runs as it starts.
+void set_process_id(Display* display, Window window)
+{
+    const Atom pid_property = XInternAtom(display, "_NET_WM_PID", False);
+    char host[HOST_NAME_MAX + 1] = {};
+    if (has_property(display, window, pid_property) || gethostname(host, sizeof host - 1) != 0) {
+        return;
+    }
+    const long pid = getpid();
+    XChangeProperty(display, window, pid_property, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&pid), 1);
+    char* hosts[] = {host};
+    XTextProperty machine;
+    if (XStringListToTextProperty(hosts, 1, &machine) != 0) {
+        XSetWMClientMachine(display, window, &machine);
+        XFree(machine.value);
+    }
+}
+
 }  // namespace
+
+// GLUT names no class, so the window would be matched to no launcher. Set once it is mapped,
+// which GLUT has done by now: window managers, docks and wmctrl read these whenever they change.
+void name_the_window()
+{
+    Display* display = glXGetCurrentDisplay();
+    const Window window = glXGetCurrentDrawable();
+    if (display == nullptr || window == None) {
+        return;
+    }
+    char instance[] = "orvena";
+    char name[] = "Orvena";
+    XClassHint hint = {instance, name};
+    XSetClassHint(display, window, &hint);
+    // Format 32 takes the values as longs, whatever their width.
+    const std::vector<long> icon(orvena_icon, orvena_icon + orvena_icon_length);
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL,
+                    32, PropModeReplace, reinterpret_cast<const unsigned char*>(icon.data()),
+                    static_cast<int>(icon.size()));
+    set_process_id(display, window);
+    XFlush(display);
+}
 
 bool window_manager_fills_screen()
 {
