@@ -99,8 +99,13 @@ void name_the_window()
     XFlush(display);
 }
 
+// As GLUT decides: a window manager that announces itself on the root window, and lists the
+// full-screen state among what it supports.
 bool window_manager_fills_screen()
 {
     Display* display = glXGetCurrentDisplay();
-    return display != nullptr && root_lists(display, "_NET_SUPPORTED", "_NET_WM_STATE_FULLSCREEN");
+    return display != nullptr &&
+           has_property(display, DefaultRootWindow(display),
+                        XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False)) &&
+           root_lists(display, "_NET_SUPPORTED", "_NET_WM_STATE_FULLSCREEN");
 }

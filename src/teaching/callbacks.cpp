@@ -132,4 +132,5 @@ void start_teaching()
     glutEntryFunc(mouse_entry);
     glutMenuStatusFunc(menu_status);
     attach_menu();
+    look_for_window_manager();
 }

@@ -7,11 +7,17 @@
 
 namespace {
 
+// Whether GLUT asks a window manager to fill the screen, as it decided when it started.
+bool window_manager_fills = true;
 // Where the window was before it filled the screen.
 int window_x = 0;
 int window_y = 0;
 
 }  // namespace
+
+// GLUT looks for a window manager once, as it starts; a window manager that comes or goes
+// later makes no difference to it, and so none here.
+void look_for_window_manager() { window_manager_fills = window_manager_fills_screen(); }
 
 // GLUT asks the window manager to fill the screen. Without one that does (a bare X server),
 // freeglut instead resizes the window to the screen but moves it by the negated place it had,
@@ -19,7 +25,7 @@ int window_y = 0;
 // window is moved to the corner, and back, here.
 void toggle_full_screen()
 {
-    const bool by_hand = !window_manager_fills_screen();
+    const bool by_hand = !window_manager_fills;
     if (glutGet(GLUT_FULL_SCREEN) == 0) {
         window_x = glutGet(GLUT_WINDOW_X);
         window_y = glutGet(GLUT_WINDOW_Y);

@@ -327,8 +327,7 @@ unsigned long x_client::wait_for_window(const std::string& title_wanted, millise
         }
         if (found != 0) {
             XSetInputFocus(d, found, RevertToParent, CurrentTime);
-            damage_ = XDamageCreate(d, found, XDamageReportNonEmpty);
-            XSync(d, False);
+            watch(found);
             return found;
         }
         XEvent event;
@@ -336,6 +335,58 @@ unsigned long x_client::wait_for_window(const std::string& title_wanted, millise
             return 0;
         }
     }
+}
+
+void x_client::watch(unsigned long window)
+{
+    damage_ = XDamageCreate(dpy(display_), window, XDamageReportNonEmpty);
+    XSync(dpy(display_), False);
+}
+
+std::pair<int, int> x_client::place_on_screen(unsigned long window)
+{
+    Display* d = dpy(display_);
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, window, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+    return {x, y};
+}
+
+std::vector<unsigned long> x_client::property(unsigned long window, const std::string& name)
+{
+    Display* d = dpy(display_);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(d, window == 0 ? DefaultRootWindow(d) : window,
+                           XInternAtom(d, name.c_str(), False), 0, 1 << 20, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        format == 32) {
+        // Xlib hands 32-bit items over as longs.
+        const auto* items = reinterpret_cast<const unsigned long*>(data);
+        values.assign(items, items + count);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return values;
+}
+
+std::pair<std::string, std::string> x_client::class_hint(unsigned long window)
+{
+    XClassHint hint = {nullptr, nullptr};
+    std::pair<std::string, std::string> names;
+    if (XGetClassHint(dpy(display_), window, &hint) != 0) {
+        names = {hint.res_name != nullptr ? hint.res_name : "",
+                 hint.res_class != nullptr ? hint.res_class : ""};
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    return names;
 }
 
 bool x_client::next_event(void* event, clock_type_deadline deadline)

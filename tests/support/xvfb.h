@@ -90,8 +90,18 @@ class x_client {
     // Waits for a mapped top-level window with this title and gives it the input focus.
     // Returns 0 if none appeared in time.
     unsigned long wait_for_window(const std::string& title, milliseconds timeout);
+    // Counts the frames put on the window from now on, for wait_for_frames, as wait_for_window
+    // does: for a window found otherwise, such as one that a window manager has framed.
+    void watch(unsigned long window);
 
     std::string title(unsigned long window);
+    // The window's place on the screen, whatever its parent.
+    std::pair<int, int> place_on_screen(unsigned long window);
+    // A property of 32-bit items (CARDINAL, WINDOW, ATOM) of the window, 0 for the root;
+    // empty if the window has none.
+    std::vector<unsigned long> property(unsigned long window, const std::string& name);
+    // WM_CLASS: the instance, then the class.
+    std::pair<std::string, std::string> class_hint(unsigned long window);
     std::pair<int, int> position(unsigned long window);
     std::pair<int, int> size(unsigned long window);
 

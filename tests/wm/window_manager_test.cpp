@@ -1,0 +1,180 @@
+// The real program under the window managers that users have: openbox, xfwm4 and mutter, each
+// on an X server of its own. The window maps with its title, class and icon, a key reaches it
+// once the window manager has focused it, a resize by the window manager is followed, F11 fills
+// the screen and gives the window back, and the close button ends the program with status 0.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "scene_math.h"
+#include "xvfb.h"
+
+namespace {
+
+const milliseconds patience(20000);
+constexpr int SCREEN_WIDTH = 1280;
+constexpr int SCREEN_HEIGHT = 800;
+
+struct window_manager {
+    const char* name;
+    std::vector<std::string> command;
+};
+
+void PrintTo(const window_manager& wm, std::ostream* os) { *os << wm.name; }
+
+// Runs a command to its end on the display and gives its standard output.
+std::string output_of(const std::vector<std::string>& command, const std::string& display)
+{
+    child_process tool(command, {{"DISPLAY", display}});
+    const std::optional<int> status = tool.wait(patience);
+    EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+        << command.front() << ": " << tool.err();
+    return tool.out();
+}
+
+// Polls until the test holds, for at most the patience; false if it never did.
+template <typename Test> bool eventually(Test test)
+{
+    const auto until = std::chrono::steady_clock::now() + patience;
+    while (!test()) {
+        if (std::chrono::steady_clock::now() > until) {
+            return false;
+        }
+        std::this_thread::sleep_for(milliseconds(20));
+    }
+    return true;
+}
+
+// The window that wmctrl -lx lists as orvena.Orvena, with the title Orvena: its id, or 0, also
+// while the window manager has no list of its windows yet.
+unsigned long listed_window(const std::string& display)
+{
+    child_process wmctrl({WMCTRL_PROGRAM, "-lx"}, {{"DISPLAY", display}});
+    wmctrl.wait(patience);
+    std::istringstream lines(wmctrl.out());
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string id;
+        std::string desktop;
+        std::string klass;
+        std::string host;
+        std::string title;
+        words >> id >> desktop >> klass >> host;
+        std::getline(words >> std::ws, title);
+        if (klass == "orvena.Orvena" && title == "Orvena") {
+            return std::stoul(id, nullptr, 16);
+        }
+    }
+    return 0;
+}
+
+class WindowManager : public ::testing::TestWithParam<window_manager> {};
+
+TEST_P(WindowManager, NamesFocusesResizesFillsTheScreenAndClosesTheWindow)
+{
+    xvfb server(SCREEN_WIDTH, SCREEN_HEIGHT);
+    x_client x{server.display()};
+    // A D-Bus session of the test's own, which mutter needs and the others would otherwise
+    // start on their own and leave behind; and no accessibility bus, which GTK would start.
+    child_process bus({DBUS_DAEMON_PROGRAM, "--session", "--nofork", "--print-address=1"});
+    const std::optional<std::string> address = bus.read_line(patience);
+    ASSERT_TRUE(address) << "no D-Bus session: " << bus.err();
+    child_process manager(GetParam().command, {{"DISPLAY", server.display()},
+                                               {"DBUS_SESSION_BUS_ADDRESS", *address},
+                                               {"NO_AT_BRIDGE", "1"}});
+    // Ready once it announces itself on the root window.
+    ASSERT_TRUE(eventually([&] { return !x.property(0, "_NET_SUPPORTING_WM_CHECK").empty(); }))
+        << GetParam().name << " did not start: " << manager.err();
+
+    child_process program({ORVENA_BINARY}, {{"DISPLAY", server.display()}});
+    unsigned long window = 0;
+    ASSERT_TRUE(eventually([&] { return (window = listed_window(server.display())) != 0; }))
+        << "wmctrl -lx lists no orvena.Orvena";
+    EXPECT_EQ(x.title(window), "Orvena");
+    EXPECT_EQ(x.class_hint(window), std::make_pair(std::string("orvena"), std::string("Orvena")));
+    EXPECT_EQ(x.property(window, "_NET_WM_PID"),
+              std::vector<unsigned long>{static_cast<unsigned long>(program.pid())});
+    // The icon's pictures, each its width and height and then its pixels: 16 to 256 pixels.
+    const std::vector<unsigned long> icon = x.property(window, "_NET_WM_ICON");
+    std::vector<unsigned long> sizes;
+    for (std::size_t at = 0; at + 1 < icon.size(); at += 2 + icon[at] * icon[at + 1]) {
+        EXPECT_EQ(icon[at], icon[at + 1]) << "a picture that is not square";
+        sizes.push_back(icon[at]);
+    }
+    EXPECT_EQ(sizes, (std::vector<unsigned long>{16, 32, 48, 64, 128, 256}));
+
+    // A key reaches the window once the window manager has made it the active one.
+    // xfwm4 gives the property a second item, which is not the window.
+    ASSERT_TRUE(eventually([&] {
+        const std::vector<unsigned long> active = x.property(0, "_NET_ACTIVE_WINDOW");
+        return !active.empty() && active.front() == window;
+    })) << "the window manager did not focus the window";
+    x.watch(window);
+    x.type('a');
+    EXPECT_EQ(program.read_line(patience), "Camera: 1.690000, 2.900000, 7.490000");
+
+    // Resized by the window manager, the window draws its frame at the new size: the camera
+    // line starts where the overlay's view puts it.
+    output_of({WMCTRL_PROGRAM, "-i", "-r", std::to_string(window), "-e", "0,-1,-1,700,400"},
+              server.display());
+    ASSERT_TRUE(eventually([&] { return x.size(window) == std::make_pair(700, 400); }))
+        << "not resized to 700 x 400";
+    ASSERT_TRUE(x.wait_for_frames(2, patience));
+    const image shot = x.capture(window);
+    const window_point start =
+        project({-2, -1.8, 0}, overlay_view(), window_projection(700, 400), 700, 400);
+    int white = 0;
+    for (int dy = -1; dy <= 11; ++dy) {
+        for (int dx = -1; dx <= 10; ++dx) {
+            const int px = static_cast<int>(std::floor(start.x)) + dx;
+            const int py = 400 - 1 - (static_cast<int>(std::floor(start.y)) + dy);
+            const rgb p = shot.at(px, py);
+            white += p.r > 250 && p.g > 250 && p.b > 250 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 0) << "no camera line where a 700 x 400 frame has it";
+
+    // F11 fills the screen; F11 again gives the window back its size and its place.
+    const auto before = std::make_pair(x.place_on_screen(window), x.size(window));
+    const auto screen =
+        std::make_pair(std::make_pair(0, 0), std::make_pair(SCREEN_WIDTH, SCREEN_HEIGHT));
+    for (const auto& wanted : {screen, before}) {
+        x.press("F11");
+        EXPECT_TRUE(eventually([&] {
+            return std::make_pair(x.place_on_screen(window), x.size(window)) == wanted;
+        })) << "at (" << x.place_on_screen(window).first << ", "
+            << x.place_on_screen(window).second << "), " << x.size(window).first << " x "
+            << x.size(window).second;
+    }
+
+    // The close button, as wmctrl presses it, ends the program with status 0.
+    output_of({WMCTRL_PROGRAM, "-i", "-c", std::to_string(window)}, server.display());
+    const std::optional<int> status = program.wait(patience);
+    ASSERT_TRUE(status) << "no exit after the close button";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+    EXPECT_EQ(program.err(), "");
+}
+
+// How each starts on a display of its own, as a user's session would have it, less what an
+// X server without a session lacks: xfwm4 without its compositor, mutter as an X11 window
+// manager without the session manager.
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, WindowManager,
+    ::testing::Values(window_manager{"openbox", {OPENBOX_PROGRAM}},
+                      window_manager{"xfwm4", {XFWM4_PROGRAM, "--compositor=off"}},
+                      window_manager{"mutter",
+                                     {MUTTER_PROGRAM, "--x11", "--replace", "--sm-disable"}}),
+    [](const ::testing::TestParamInfo<window_manager>& info) {
+        return std::string(info.param.name);
+    });
+
+}  // namespace
