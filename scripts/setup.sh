@@ -13,6 +13,8 @@ PACKAGE_CHECK_PACKAGES=(xvfb xdotool desktop-file-utils man-db)
 TEST_PACKAGES+=(file dpkg-dev "${PACKAGE_CHECK_PACKAGES[@]}")
 # The rendering tests also run on zink, OpenGL over Vulkan, here on lavapipe.
 TEST_PACKAGES+=(mesa-vulkan-drivers)
+# The window-manager tests: three window managers, wmctrl to drive them, and a D-Bus session.
+TEST_PACKAGES+=(openbox xfwm4 mutter wmctrl dbus-daemon)
 # scripts/screenshots.sh: captures and the GIF.
 DOCS_PACKAGES=(xvfb xdotool imagemagick)
 # scripts/benchmark.sh: its own Xvfb, watched through Xlib and DAMAGE.
@@ -40,7 +42,8 @@ declare -A FEDORA_NAMES=([g++]=gcc-c++ [make]=make [cmake]=cmake [ninja-build]=n
     [desktop-file-utils]=desktop-file-utils [man-db]=man-db [xdotool]=xdotool
     [mesa-vulkan-drivers]=mesa-vulkan-drivers [imagemagick]=ImageMagick [clang]=clang
     [libclang-rt-dev]=compiler-rt [llvm]=llvm [clang-tidy]=clang-tools-extra
-    [clang-format]=clang-tools-extra [cppcheck]=cppcheck [valgrind]=valgrind)
+    [clang-format]=clang-tools-extra [cppcheck]=cppcheck [valgrind]=valgrind [openbox]=openbox
+    [xfwm4]=xfwm4 [mutter]=mutter [wmctrl]=wmctrl [dbus-daemon]=dbus-daemon)
 declare -A ARCH_NAMES=([g++]=gcc [make]=make [cmake]=cmake [ninja-build]=ninja
     [pkg-config]=pkgconf [freeglut3-dev]=freeglut [libglu1-mesa-dev]=glu [libgl1-mesa-dev]=mesa
     [libgl1-mesa-dri]=mesa [librsvg2-bin]=librsvg [icoutils]=icoutils [libgtest-dev]=gtest [libgmock-dev]=gtest [xvfb]=xorg-server-xvfb
@@ -48,7 +51,8 @@ declare -A ARCH_NAMES=([g++]=gcc [make]=make [cmake]=cmake [ninja-build]=ninja
     [file]=file [dpkg-dev]=dpkg [desktop-file-utils]=desktop-file-utils [man-db]=man-db
     [xdotool]=xdotool [mesa-vulkan-drivers]=vulkan-swrast [imagemagick]=imagemagick
     [clang]=clang [libclang-rt-dev]=compiler-rt [llvm]=llvm [clang-tidy]=clang
-    [clang-format]=clang [cppcheck]=cppcheck [valgrind]=valgrind)
+    [clang-format]=clang [cppcheck]=cppcheck [valgrind]=valgrind [openbox]=openbox [xfwm4]=xfwm4
+    [mutter]=mutter [wmctrl]=wmctrl [dbus-daemon]=dbus)
 
 # Without apt there is nothing to install with: names the packages for Fedora and Arch, each
 # once, and leaves the rest to CMake, whose errors name whatever is still missing.

@@ -92,8 +92,8 @@ void name_the_window()
     XSetClassHint(display, window, &hint);
     // Format 32 takes the values as longs, whatever their width.
     const std::vector<long> icon(orvena_icon, orvena_icon + orvena_icon_length);
-    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL,
-                    32, PropModeReplace, reinterpret_cast<const unsigned char*>(icon.data()),
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(icon.data()),
                     static_cast<int>(icon.size()));
     set_process_id(display, window);
     XFlush(display);

@@ -363,8 +363,8 @@ std::vector<unsigned long> x_client::property(unsigned long window, const std::s
     unsigned char* data = nullptr;
     std::vector<unsigned long> values;
     if (XGetWindowProperty(d, window == 0 ? DefaultRootWindow(d) : window,
-                           XInternAtom(d, name.c_str(), False), 0, 1 << 20, False,
-                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+                           XInternAtom(d, name.c_str(), False), 0, 1 << 20, False, AnyPropertyType,
+                           &type, &format, &count, &after, &data) == Success &&
         format == 32) {
         // Xlib hands 32-bit items over as longs.
         const auto* items = reinterpret_cast<const unsigned long*>(data);

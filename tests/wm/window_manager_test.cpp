@@ -151,9 +151,9 @@ TEST_P(WindowManager, NamesFocusesResizesFillsTheScreenAndClosesTheWindow)
         x.press("F11");
         EXPECT_TRUE(eventually([&] {
             return std::make_pair(x.place_on_screen(window), x.size(window)) == wanted;
-        })) << "at (" << x.place_on_screen(window).first << ", "
-            << x.place_on_screen(window).second << "), " << x.size(window).first << " x "
-            << x.size(window).second;
+        })) << "at ("
+            << x.place_on_screen(window).first << ", " << x.place_on_screen(window).second << "), "
+            << x.size(window).first << " x " << x.size(window).second;
     }
 
     // The close button, as wmctrl presses it, ends the program with status 0.
