@@ -10,7 +10,7 @@
 // Every command and its key, a line each, for --help.
 void write_key_help(std::FILE* out);
 
-// The right button's menu: every command of the key list, a submenu a group. Made before the
+// The right button's menu: every command of the key list. Made before the
 // window: GLUT on Windows makes each menu's window the active one as it makes it, which takes
 // the keyboard from any window made before.
 void make_menu();

@@ -75,37 +75,30 @@ void z_down() { step(cam_z, -CAMERA_STEP); }
 struct key_command {
     const char* keys;  // every one of these keys runs the command
     void (*run)();
-    key_topic topic;
     const char* label;  // a short name, for the menu
     const char* help;   // for --help and the key panel
 };
 
 // Keys not listed change nothing. Escape is not a command: it ends the program.
 const key_command key_commands[] = {
-    {"X", x_up, TOPIC_EYE, "Eye along +X", "move the eye 0.1 along +X"},
-    {"x", x_down, TOPIC_EYE, "Eye along -X", "move the eye 0.1 along -X"},
-    {"Y", y_up, TOPIC_EYE, "Eye along +Y", "move the eye 0.1 along +Y"},
-    {"y", y_down, TOPIC_EYE, "Eye along -Y", "move the eye 0.1 along -Y"},
-    {"Z", z_up, TOPIC_EYE, "Eye along +Z", "move the eye 0.1 along +Z"},
-    {"z", z_down, TOPIC_EYE, "Eye along -Z", "move the eye 0.1 along -Z"},
-    {"Ss", mirror_eye, TOPIC_EYE, "Mirror the eye",
-     "mirror the eye through the XY plane (Z changes sign)"},
-    {"Rr", eye_home, TOPIC_EYE, "Eye home", "eye back home, at (1.69, 2.9, 7.49)"},
-    {"Tt", eye_behind, TOPIC_EYE, "Eye home, from behind",
-     "eye at (1.69, 2.9, -7.49), home seen from behind"},
-    {"Oo", eye_on_z, TOPIC_EYE, "Eye on the Z axis", "eye at (0, 0, 5), straight down the Z axis"},
-    {"1", light_on_y, TOPIC_LIGHT, "Light at (0, 3, 0)",
-     "light at (0, 3, 0); it orbits the Z axis"},
-    {"2", light_on_x, TOPIC_LIGHT, "Light at (3, 0, 0)",
-     "light at (3, 0, 0); it orbits the Z axis"},
-    {"3", light_on_z, TOPIC_LIGHT, "Light at (0, 0, 3)",
-     "light at (0, 0, 3); it orbits the X axis"},
-    {"4", light_at_origin, TOPIC_LIGHT, "Light at the origin",
+    {"X", x_up, "Eye along +X", "move the eye 0.1 along +X"},
+    {"x", x_down, "Eye along -X", "move the eye 0.1 along -X"},
+    {"Y", y_up, "Eye along +Y", "move the eye 0.1 along +Y"},
+    {"y", y_down, "Eye along -Y", "move the eye 0.1 along -Y"},
+    {"Z", z_up, "Eye along +Z", "move the eye 0.1 along +Z"},
+    {"z", z_down, "Eye along -Z", "move the eye 0.1 along -Z"},
+    {"Ss", mirror_eye, "Mirror the eye", "mirror the eye through the XY plane (Z changes sign)"},
+    {"Rr", eye_home, "Eye home", "eye back home, at (1.69, 2.9, 7.49)"},
+    {"Tt", eye_behind, "Eye home, from behind", "eye at (1.69, 2.9, -7.49), home seen from behind"},
+    {"Oo", eye_on_z, "Eye on the Z axis", "eye at (0, 0, 5), straight down the Z axis"},
+    {"1", light_on_y, "Light at (0, 3, 0)", "light at (0, 3, 0); it orbits the Z axis"},
+    {"2", light_on_x, "Light at (3, 0, 0)", "light at (3, 0, 0); it orbits the Z axis"},
+    {"3", light_on_z, "Light at (0, 0, 3)", "light at (0, 0, 3); it orbits the X axis"},
+    {"4", light_at_origin, "Light at the origin",
      "light at the origin (the orbit axis stays as it was)"},
-    {"Ll", next_light_mode, TOPIC_LIGHT, "Next light placement",
+    {"Ll", next_light_mode, "Next light placement",
      "next light placement: fixed, moving, at the viewpoint"},
-    {" ", toggle_animation, TOPIC_CUBES, "Pause or resume the cubes",
-     "pause or resume the turning cubes"},
+    {" ", toggle_animation, "Pause or resume the cubes", "pause or resume the turning cubes"},
 };
 
 // strchr would also find the terminating NUL, so key 0 is ruled out first.
@@ -164,8 +157,8 @@ std::vector<key_help_row> key_help_rows()
             names += names.empty() ? "" : ", ";
             names += *k == ' ' ? std::string("space") : std::string(1, *k);
         }
-        rows.push_back({names, static_cast<unsigned char>(command.keys[0]), command.topic,
-                        command.label, command.help});
+        rows.push_back(
+            {names, static_cast<unsigned char>(command.keys[0]), command.label, command.help});
     }
     return rows;
 }

@@ -12,14 +12,10 @@ constexpr unsigned char KEY_ESCAPE = 27;
 // program; every other key, mapped or not, returns true.
 bool apply_key(unsigned char key);
 
-// What a command acts on.
-enum key_topic { TOPIC_EYE, TOPIC_LIGHT, TOPIC_CUBES };
-
 // The command table, a row each, for the lists of keys and the menu.
 struct key_help_row {
     std::string keys;   // "X", "S, s", "space"
     unsigned char key;  // the first of them
-    key_topic topic;
     const char* label;  // "Next light placement"
     const char* help;   // "next light placement: fixed, moving, at the viewpoint"
 };

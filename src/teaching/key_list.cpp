@@ -13,19 +13,6 @@ const mouse_row mouse_rows[3] = {
 
 namespace {
 
-const char* submenu_of(key_topic topic)
-{
-    switch (topic) {
-    case TOPIC_EYE:
-        return "Eye";
-    case TOPIC_LIGHT:
-        return "Light";
-    case TOPIC_CUBES:
-        break;
-    }
-    return nullptr;
-}
-
 // Minus signs escaped, which troff would otherwise print as hyphens.
 std::string man_text(const std::string& text)
 {
@@ -42,14 +29,14 @@ std::vector<command_row> command_rows()
 {
     std::vector<command_row> rows;
     for (const key_help_row& row : key_help_rows()) {
-        rows.push_back({row.keys, row.key, submenu_of(row.topic), row.label, row.help});
+        rows.push_back({row.keys, row.key, row.label, row.help});
     }
     for (const panel_key& key : panel_keys) {
-        rows.push_back({key.name, SPECIAL_KEY + key.code, "Panels", key.label, key.help});
+        rows.push_back({key.name, SPECIAL_KEY + key.code, key.label, key.help});
     }
-    rows.push_back({"F11", SPECIAL_KEY + FULL_SCREEN_CODE, nullptr, "Full screen",
+    rows.push_back({"F11", SPECIAL_KEY + FULL_SCREEN_CODE, "Full screen",
                     "fill the screen, or give the window back its size and place"});
-    rows.push_back({"Escape", KEY_ESCAPE, nullptr, "Quit", "quit"});
+    rows.push_back({"Escape", KEY_ESCAPE, "Quit", "quit"});
     return rows;
 }
 

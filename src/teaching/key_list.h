@@ -13,11 +13,10 @@
 constexpr int SPECIAL_KEY = 256;
 
 struct command_row {
-    std::string keys;     // "X", "S, s", "space", "F1", "Escape"
-    int key;              // a character, or SPECIAL_KEY + GLUT_KEY_F1 ...
-    const char* submenu;  // the menu's submenu that holds it, or nullptr for the top
-    const char* label;    // for the menu, which adds the key: "Next light placement (L)"
-    const char* help;     // for the lists of keys
+    std::string keys;   // "X", "S, s", "space", "F1", "Escape"
+    int key;            // a character, or SPECIAL_KEY + GLUT_KEY_F1 ...
+    const char* label;  // for the menu, which adds the key: "Next light placement (L)"
+    const char* help;   // for the lists of keys
 };
 std::vector<command_row> command_rows();
 

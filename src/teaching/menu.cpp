@@ -1,6 +1,5 @@
 // The right button's menu, made from the key list: each entry runs its command through the
 // key's own callback, console line and all.
-#include <map>
 #include <string>
 
 #include "app/extras.h"
@@ -29,32 +28,14 @@ std::string entry_label(const command_row& row)
 
 }  // namespace
 
-// GLUT copies the labels. The submenus are made first, since a menu is filled while it is the
-// current one; they keep the list's order, and so does the top menu, where a submenu stands
-// in the place of its first command.
+// One menu, with every command in the list's order. GLUT copies the labels. No submenus: GLUT
+// makes each menu a window and a GL context of its own, which software renderers are slow to
+// make (Mesa's softpipe takes half a second for each).
 void make_menu()
 {
-    const std::vector<command_row> rows = command_rows();
-    std::map<std::string, int> submenus;
-    for (const command_row& row : rows) {
-        if (row.submenu != nullptr && submenus.count(row.submenu) == 0) {
-            submenus[row.submenu] = glutCreateMenu(run_command);
-            for (const command_row& entry : rows) {
-                if (entry.submenu != nullptr && std::string(entry.submenu) == row.submenu) {
-                    glutAddMenuEntry(entry_label(entry).c_str(), entry.key);
-                }
-            }
-        }
-    }
     top_menu = glutCreateMenu(run_command);
-    std::map<std::string, bool> added;
-    for (const command_row& row : rows) {
-        if (row.submenu == nullptr) {
-            glutAddMenuEntry(entry_label(row).c_str(), row.key);
-        } else if (!added[row.submenu]) {
-            glutAddSubMenu(row.submenu, submenus[row.submenu]);
-            added[row.submenu] = true;
-        }
+    for (const command_row& row : command_rows()) {
+        glutAddMenuEntry(entry_label(row).c_str(), row.key);
     }
 }
 

@@ -10,10 +10,10 @@
 
 namespace {
 
-// Opens the menu in the middle of the window and chooses the entry.
-void choose(session& run, const menu_entry& first, const menu_entry* then = nullptr)
+// Opens the menu in the upper middle of the window and chooses the entry.
+void choose(session& run, const menu_entry& entry)
 {
-    ASSERT_TRUE(choose_from_menu(run.x, run.window, 250, 150, first, then, patience)) << "no menu";
+    ASSERT_TRUE(choose_from_menu(run.x, run.window, 250, 100, entry, patience)) << "no menu";
 }
 
 // Each entry gives the line its key gives, or none where the key prints none; a key typed
@@ -22,18 +22,15 @@ TEST(Menu, EntriesDoWhatTheirKeysDo)
 {
     session run;
     ASSERT_NE(run.window, 0UL);
-    const menu_entry eye_plus_x{0, 10};
-    const menu_entry next_placement{4, 5};
-    const menu_entry keys_panel{0, 3};
-    ASSERT_NO_FATAL_FAILURE(choose(run, MENU_EYE, &eye_plus_x));
+    ASSERT_NO_FATAL_FAILURE(choose(run, MENU_EYE_PLUS_X));
     EXPECT_EQ(run.program.read_line(patience), "Camera: 1.790000, 2.900000, 7.490000" + LINE_END);
-    ASSERT_NO_FATAL_FAILURE(choose(run, MENU_LIGHT, &next_placement));
+    ASSERT_NO_FATAL_FAILURE(choose(run, MENU_NEXT_PLACEMENT));
     EXPECT_EQ(run.program.read_line(patience), "Camera: 1.790000, 2.900000, 7.490000" + LINE_END);
     ASSERT_NO_FATAL_FAILURE(choose(run, MENU_PAUSE));
     EXPECT_EQ(run.program.read_line(patience), "Camera: 1.790000, 2.900000, 7.490000" + LINE_END);
     ASSERT_TRUE(run.x.wait_for_frames(2, patience));
     const image plain = run.x.capture(run.window);
-    ASSERT_NO_FATAL_FAILURE(choose(run, MENU_PANELS, &keys_panel));
+    ASSERT_NO_FATAL_FAILURE(choose(run, MENU_KEYS_PANEL));
     EXPECT_EQ(run.line_for('x'), "Camera: 1.690000, 2.900000, 7.490000" + LINE_END);
     ASSERT_TRUE(run.x.wait_for_frames(2, patience));
     const image keys = run.x.capture(run.window);

@@ -156,8 +156,7 @@ TEST(Memcheck, TenSecondsOfKeysMouseAndResizesLeaveNoErrorInTheProgram)
         const auto [width, height] = x.size(window);
         if (width > 100 && height > 100) {
             sweep_pointer(x, window, width, height);
-            ASSERT_TRUE(
-                choose_from_menu(x, window, width / 2, height / 2, MENU_PAUSE, nullptr, patience));
+            ASSERT_TRUE(choose_from_menu(x, window, width / 2, height / 2, MENU_PAUSE, patience));
             model.key(' ');
             ASSERT_EQ(program.read_line(patience), expected_line(model)) << "the menu's pause";
             // The eye back home, wherever the drags took it.

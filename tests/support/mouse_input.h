@@ -14,12 +14,13 @@ struct menu_entry {
     int count;  // the menu's entries
 };
 
-// The top menu: the eye's and the light's submenus, space, the panels' submenu, F11, Quit.
-constexpr menu_entry MENU_EYE{0, 6};
-constexpr menu_entry MENU_LIGHT{1, 6};
-constexpr menu_entry MENU_PAUSE{2, 6};
-constexpr menu_entry MENU_PANELS{3, 6};
-constexpr menu_entry MENU_QUIT{5, 6};
+// The menu: every command in the order of --help, from X to Escape.
+constexpr int MENU_ENTRIES = 21;
+constexpr menu_entry MENU_EYE_PLUS_X{0, MENU_ENTRIES};
+constexpr menu_entry MENU_NEXT_PLACEMENT{14, MENU_ENTRIES};
+constexpr menu_entry MENU_PAUSE{15, MENU_ENTRIES};
+constexpr menu_entry MENU_KEYS_PANEL{16, MENU_ENTRIES};
+constexpr menu_entry MENU_QUIT{20, MENU_ENTRIES};
 
 // Two moves: freeglut marks the entry under the pointer as the pointer moves within the menu.
 inline void point_into(x_client& x, const x_client::area& menu, const menu_entry& e)
@@ -31,11 +32,10 @@ inline void point_into(x_client& x, const x_client::area& menu, const menu_entry
     x.move_pointer(0, px, py);
 }
 
-// Opens the menu with the right button at (x, y) of the window, then chooses the entry, or
-// the entry of the submenu that the first one opens, with the left button. False if a menu
-// did not show in time.
+// Opens the menu with the right button at (x, y) of the window, then chooses the entry with
+// the left button. False if the menu did not show in time.
 inline bool choose_from_menu(x_client& x, unsigned long window, int at_x, int at_y,
-                             const menu_entry& first, const menu_entry* then, milliseconds timeout)
+                             const menu_entry& entry, milliseconds timeout)
 {
     x.move_pointer(window, at_x, at_y);
     x.click(3);
@@ -43,15 +43,7 @@ inline bool choose_from_menu(x_client& x, unsigned long window, int at_x, int at
     if (menus.size() != 1) {
         return false;
     }
-    const x_client::area top = menus.front();
-    point_into(x, top, first);
-    if (then != nullptr) {
-        const std::vector<x_client::area> both = x.wait_for_mapped("freeglut menu", 2, timeout);
-        if (both.size() != 2) {
-            return false;
-        }
-        point_into(x, both[0].x == top.x && both[0].y == top.y ? both[1] : both[0], *then);
-    }
+    point_into(x, menus.front(), entry);
     x.click(1);
     return true;
 }
