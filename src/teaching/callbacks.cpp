@@ -64,8 +64,7 @@ void mouse_button(int button, int state, int x, int y)
         return;
     }
     const number_id pressed = under_pointer();
-    redraw_if(press_number(pressed, x, y, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT)),
-              before);
+    redraw_if(press_number(pressed, x, y, window_width, window_height), before);
 }
 
 // With a button down, also past the window's edges.
