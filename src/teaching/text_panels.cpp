@@ -24,10 +24,6 @@ constexpr float COLUMN_GAP = 150;
 // The key panel takes at most this share of the window's width and height.
 constexpr float MOST = 0.95F;
 
-// Pictures of the panels' text: the key panel whole, the call panel a line each, so that only
-// the lines whose numbers change are stroked again. Caches of GL textures that drawing fills,
-// not settings.
-constexpr std::size_t MOST_CALL_LINES = 10;
 // Every command and its key, then the mouse's buttons.
 struct key_panel_row {
     std::string keys;
@@ -47,6 +43,11 @@ std::vector<key_panel_row> key_panel_rows()
 }
 
 const std::vector<key_panel_row> key_rows = key_panel_rows();
+
+// Pictures of the panels' text: the key panel whole, the call panel a line each, so that only
+// the lines whose numbers change are stroked again. Caches of GL textures that drawing fills,
+// not settings.
+constexpr std::size_t MOST_CALL_LINES = 10;
 panel_picture key_picture;
 panel_picture call_pictures[MOST_CALL_LINES];
 
