@@ -104,13 +104,14 @@ void draw_outside_view()
     const double aspect = window_aspect(window[2], window[3]);
     const outside_camera camera = outside_camera_for_eye();
     const world_point light = light_in_world();
-    const world_point origin = light_origin_in_world();
+    const world_point light_origin = light_origin_in_world();
     // A direction is the way from the light's origin to the light, with w = 0.
     const bool directional = light_pos[3] == 0;
-    const float light_position[4] = {static_cast<float>(light[0] - (directional ? origin[0] : 0)),
-                                     static_cast<float>(light[1] - (directional ? origin[1] : 0)),
-                                     static_cast<float>(light[2] - (directional ? origin[2] : 0)),
-                                     directional ? 0.0F : 1.0F};
+    const float light_position[4] = {
+        static_cast<float>(light[0] - (directional ? light_origin[0] : 0)),
+        static_cast<float>(light[1] - (directional ? light_origin[1] : 0)),
+        static_cast<float>(light[2] - (directional ? light_origin[2] : 0)),
+        directional ? 0.0F : 1.0F};
 
     glPushAttrib(GL_VIEWPORT_BIT | GL_SCISSOR_BIT | GL_ENABLE_BIT | GL_LIGHTING_BIT |
                  GL_CURRENT_BIT | GL_LINE_BIT);
@@ -153,7 +154,7 @@ void draw_outside_view()
                 glDisable(GL_LIGHTING);
                 {
                     if (directional) {
-                        draw_rays(light, origin);
+                        draw_rays(light, light_origin);
                     }
                     draw_eye(aspect);
                 }
