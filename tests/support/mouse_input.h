@@ -17,7 +17,6 @@ struct menu_entry {
 // The menu: every command in the order of --help, from X to Escape.
 constexpr int MENU_ENTRIES = 21;
 constexpr menu_entry MENU_EYE_PLUS_X{0, MENU_ENTRIES};
-constexpr menu_entry MENU_NEXT_PLACEMENT{14, MENU_ENTRIES};
 constexpr menu_entry MENU_PAUSE{15, MENU_ENTRIES};
 constexpr menu_entry MENU_KEYS_PANEL{16, MENU_ENTRIES};
 constexpr menu_entry MENU_QUIT{20, MENU_ENTRIES};

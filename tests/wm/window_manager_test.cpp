@@ -103,8 +103,10 @@ TEST_P(WindowManager, NamesFocusesResizesFillsTheScreenAndClosesTheWindow)
     EXPECT_EQ(x.class_hint(window), std::make_pair(std::string("orvena"), std::string("Orvena")));
     EXPECT_EQ(x.property(window, "_NET_WM_PID"),
               std::vector<unsigned long>{static_cast<unsigned long>(program.pid())});
-    // The icon's pictures, each its width and height and then its pixels: 16 to 256 pixels.
-    const std::vector<unsigned long> icon = x.property(window, "_NET_WM_ICON");
+    // The icon's pictures, each its width and height and then its pixels: 16 to 256 pixels. The
+    // program sets it a moment after the class, by which wmctrl lists the window.
+    std::vector<unsigned long> icon;
+    EXPECT_TRUE(eventually([&] { return !(icon = x.property(window, "_NET_WM_ICON")).empty(); }));
     std::vector<unsigned long> sizes;
     for (std::size_t at = 0; at + 1 < icon.size(); at += 2 + icon[at] * icon[at + 1]) {
         EXPECT_EQ(icon[at], icon[at + 1]) << "a picture that is not square";
