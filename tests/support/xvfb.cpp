@@ -366,9 +366,12 @@ std::vector<unsigned long> x_client::property(unsigned long window, const std::s
                            XInternAtom(d, name.c_str(), False), 0, 1 << 20, False, AnyPropertyType,
                            &type, &format, &count, &after, &data) == Success &&
         format == 32) {
-        // Xlib hands 32-bit items over as longs.
+        // Xlib hands 32-bit items over as longs, of which only the low 32 bits are the item's:
+        // the rest may be its sign, extended.
         const auto* items = reinterpret_cast<const unsigned long*>(data);
-        values.assign(items, items + count);
+        for (unsigned long i = 0; i < count; ++i) {
+            values.push_back(items[i] & 0xffffffffUL);
+        }
     }
     if (data != nullptr) {
         XFree(data);

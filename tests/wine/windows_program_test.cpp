@@ -5,6 +5,10 @@
 
 #include <sys/wait.h>
 
+#include <map>
+#include <vector>
+
+#include "app/icon.h"
 #include "console_model.h"
 #include "session.h"
 
@@ -43,6 +47,33 @@ TEST(WindowsWindow, IsItsDrawingAreaPlacedInsideTheFrame)
     EXPECT_EQ(placed.x.position(placed.window), std::make_pair(10 + border, 20 + top));
     EXPECT_TRUE(placed.escape_exits_cleanly());
     EXPECT_EQ(plain.program.err() + placed.program.err(), "");
+}
+
+// freeglut gives the window the icon named GLUT_ICON, and Wine hands it on to X11 as the
+// window's _NET_WM_ICON, which docks and taskbars show: its pictures are the program's own,
+// drawn from packaging/orvena.svg, pixel for pixel.
+TEST(WindowsWindow, ShowsTheProgramsIcon)
+{
+    session run;
+    ASSERT_NE(run.window, 0UL);
+    const std::vector<unsigned long> shown = run.x.property(run.window, "_NET_WM_ICON");
+    const auto pictures = [](auto values, std::size_t length) {
+        std::map<unsigned long, std::vector<unsigned long>> found;
+        for (std::size_t at = 0; at + 1 < length; at += 2 + values[at] * values[at + 1]) {
+            found[values[at]].assign(values + at + 2,
+                                     values + at + 2 + values[at] * values[at + 1]);
+        }
+        return found;
+    };
+    const auto windows = pictures(shown.data(), shown.size());
+    const auto ours = pictures(orvena_icon, orvena_icon_length);
+    ASSERT_FALSE(windows.empty()) << "no _NET_WM_ICON on the window";
+    for (const auto& [size, pixels] : windows) {
+        SCOPED_TRACE(size);
+        ASSERT_EQ(ours.count(size), 1U) << "a picture of a size the icon has not";
+        EXPECT_EQ(pixels, ours.at(size));
+    }
+    EXPECT_TRUE(run.escape_exits_cleanly());
 }
 
 // Every row of the command table in both cases, keys with no row, and the control characters
