@@ -50,10 +50,12 @@ gate_tidy() {
 }
 
 # useStlAlgorithm only suggests a std:: algorithm for any plain loop. In tests/, shadowFunction
-# and unusedStructMember misread GoogleTest's parameter tables and fixtures' locals.
+# and unusedStructMember misread GoogleTest's parameter tables and fixtures' locals. What the
+# build generates (the icon's data, a megabyte of numbers) is left out.
 gate_cppcheck() {
     configure_asan
-    cppcheck --project=build-asan/compile_commands.json --quiet -j 2 --error-exitcode=1 \
+    cppcheck --project=build-asan/compile_commands.json -i "$PWD/build-asan" --quiet -j 2 \
+        --error-exitcode=1 \
         --enable=warning,style,performance,portability --inline-suppr \
         --library=googletest --library=opengl --library=posix \
         --suppress=missingIncludeSystem --suppress=useStlAlgorithm \
