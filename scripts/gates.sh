@@ -51,11 +51,18 @@ gate_tidy() {
 
 # useStlAlgorithm only suggests a std:: algorithm for any plain loop. In tests/, shadowFunction
 # and unusedStructMember misread GoogleTest's parameter tables and fixtures' locals. What the
-# build generates (the icon's data, a megabyte of numbers) is left out.
+# build generates (the icon's data, a megabyte of numbers that would take cppcheck a minute) is
+# not checked: its entries are left out of the compile commands, one object of five lines each.
 gate_cppcheck() {
     configure_asan
-    cppcheck --project=build-asan/compile_commands.json -i "$PWD/build-asan" --quiet -j 2 \
-        --error-exitcode=1 \
+    awk -v build="\"file\": \"$PWD/build-asan/" '
+        /^[][]$/ { next }
+        /^\{/ { entry = "{"; next }
+        /^\}/ { if (index(entry, build) == 0) out = out (n++ ? ",\n" : "") entry "\n}"; next }
+        { entry = entry "\n" $0 }
+        END { print "[\n" out "\n]" }
+    ' build-asan/compile_commands.json >build-asan/cppcheck_commands.json
+    cppcheck --project=build-asan/cppcheck_commands.json --quiet -j 2 --error-exitcode=1 \
         --enable=warning,style,performance,portability --inline-suppr \
         --library=googletest --library=opengl --library=posix \
         --suppress=missingIncludeSystem --suppress=useStlAlgorithm \
