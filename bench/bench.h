@@ -39,6 +39,11 @@ struct frame_costs {
     frame_time panels;         // draw_frame with all three teaching panels, swap and finish
     frame_time panels_moving;  // the same with the light orbiting, a new call panel each frame
     frame_time drag;           // F2 and F3 shown, the eye's x dragged a step each frame
+    // Each the median over the rounds of the round's own ratio.
+    double scene_ratio = 0;          // scene / floor
+    double panels_ratio = 0;         // panels / scene
+    double panels_moving_ratio = 0;  // panels, light orbiting / scene
+    double drag_ratio = 0;           // drag / scene
     int rounds = 0;
     int frames_per_kind = 0;
 };

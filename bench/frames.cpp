@@ -107,6 +107,18 @@ double time_frames(void (*draw)(), double seconds, int& frames)
     return std::chrono::duration<double, std::milli>(now - start).count() / count;
 }
 
+// The median over the rounds of each round's ratio: a round's kinds run within a second of
+// each other, so a machine that speeds up or slows down over the run changes them alike.
+double round_ratio(const std::vector<double>& kind, const std::vector<double>& against)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < kind.size(); ++i) {
+        ratios.push_back(kind[i] / against[i]);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[ratios.size() / 2];
+}
+
 frame_time summary(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -167,6 +179,10 @@ frame_costs measure_frames(const std::string& display, double seconds_each, int 
     costs.panels = summary(panels_ms);
     costs.panels_moving = summary(panels_moving_ms);
     costs.drag = summary(drag_ms);
+    costs.scene_ratio = round_ratio(scene_ms, floor_ms);
+    costs.panels_ratio = round_ratio(panels_ms, scene_ms);
+    costs.panels_moving_ratio = round_ratio(panels_moving_ms, scene_ms);
+    costs.drag_ratio = round_ratio(drag_ms, scene_ms);
     costs.rounds = rounds;
     costs.frames_per_kind = frames / 6;
     // Closes the connection before the server goes, which GLUT would take for a fatal error.

@@ -76,7 +76,6 @@ double text_share(const frame_time& floor, const frame_time& scene, const frame_
 
 void report(const frame_costs& frames, const program_costs& program, const options& opts)
 {
-    const double ratio = frames.scene.best_ms / frames.floor.best_ms;
     const double cpu_percent = program.cpu_share * 100.0;
     std::printf("machine: %u cores, %s\n", std::thread::hardware_concurrency(),
                 cpu_model().c_str());
@@ -92,23 +91,25 @@ void report(const frame_costs& frames, const program_costs& program, const optio
     print_row("panels: draw_frame and all three panels + swap + finish", frames.panels);
     print_row("panels, light orbiting: the call panel new each frame", frames.panels_moving);
     print_row("drag: F2 and F3, the eye's x a step each frame", frames.drag);
-    std::printf("scene / floor: %.2f best, %.2f median (target under 2.0: %s)\n", ratio,
-                frames.scene.median_ms / frames.floor.median_ms, verdict(ratio < 2.0));
+    // Each ratio judged is the median of the rounds' own ratios; the ratio of the best rounds
+    // stands beside it.
+    const auto ratio_line = [](const char* what, const frame_time& kind, const frame_time& base,
+                               double round_ratio, const char* target, bool met) {
+        std::printf("%s: %.2f over the rounds, %.2f of the best rounds (target %s: %s)\n", what,
+                    round_ratio, kind.best_ms / base.best_ms, target, verdict(met));
+    };
+    ratio_line("scene / floor", frames.scene, frames.floor, frames.scene_ratio, "under 2.0",
+               frames.scene_ratio < 2.0);
     std::printf("stroke text: %.0f%% of the scene's cost above the floor (%.0f%% median)\n",
                 100.0 * text_share(frames.floor, frames.scene, frames.text, &frame_time::best_ms),
                 100.0 *
                     text_share(frames.floor, frames.scene, frames.text, &frame_time::median_ms));
-    const double panels_ratio = frames.panels.best_ms / frames.scene.best_ms;
-    std::printf("panels / scene: %.2f best, %.2f median (target at most 3.0: %s)\n", panels_ratio,
-                frames.panels.median_ms / frames.scene.median_ms, verdict(panels_ratio <= 3.0));
-    const double orbiting_ratio = frames.panels_moving.best_ms / frames.scene.best_ms;
-    std::printf("panels / scene with the light orbiting: %.2f best, %.2f median (target at most "
-                "3.0: %s)\n",
-                orbiting_ratio, frames.panels_moving.median_ms / frames.scene.median_ms,
-                verdict(orbiting_ratio <= 3.0));
-    const double drag_ratio = frames.drag.best_ms / frames.scene.best_ms;
-    std::printf("drag / scene: %.2f best, %.2f median (target at most 3.0: %s)\n", drag_ratio,
-                frames.drag.median_ms / frames.scene.median_ms, verdict(drag_ratio <= 3.0));
+    ratio_line("panels / scene", frames.panels, frames.scene, frames.panels_ratio, "at most 3.0",
+               frames.panels_ratio <= 3.0);
+    ratio_line("panels / scene, light orbiting", frames.panels_moving, frames.scene,
+               frames.panels_moving_ratio, "at most 3.0", frames.panels_moving_ratio <= 3.0);
+    ratio_line("drag / scene", frames.drag, frames.scene, frames.drag_ratio, "at most 3.0",
+               frames.drag_ratio <= 3.0);
     std::printf("\n");
     std::printf("orvena animating: %.2f%% of one core over %.1f s, %d frames (%.1f a second) "
                 "(target under 2%%: %s)\n",

@@ -74,9 +74,14 @@ call_panel_layout lay_out_call_panel(int width, int height, const std::vector<pa
         const float band_bottom = panel_height - PAD - ROW * static_cast<float>(i + 1);
         const int y0 = rect.y + whole(band_bottom * s);
         const int y1 = rect.y + whole((band_bottom + ROW) * s);
+        // The baseline on a whole row, where text put together from glyphs stroked on whole
+        // rows lands exactly as the stroke font would, with the font's descenders and
+        // parentheses in the middle of the band.
+        const int baseline =
+            y0 + whole((static_cast<float>(y1 - y0) - (ABOVE_BASELINE - DESCENDER) * s) / 2);
         const placed_line line = {{rect.x, y0, rect.width, y1 - y0},
                                   layout.arrow_x + indent * s,
-                                  static_cast<float>(rect.y) + (band_bottom + BELOW_BASELINE) * s};
+                                  static_cast<float>(baseline)};
         layout.lines.push_back(line);
         for (const number_span& span : lines[i].numbers) {
             const std::string& text = lines[i].text;

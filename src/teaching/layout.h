@@ -19,11 +19,13 @@ struct pixel_rect {
 };
 
 // In the stroke font's units: capitals are 100 high; a row takes 160, from 35 below its
-// baseline, room for the descenders (33) and the parentheses (119 above); the text keeps PAD
-// from the backdrop's edges.
+// baseline, room for the descenders (DESCENDER) and the parentheses (ABOVE_BASELINE); the text
+// keeps PAD from the backdrop's edges.
 constexpr float CAPITAL = 100;
 constexpr float ROW = 160;
 constexpr float BELOW_BASELINE = 35;
+constexpr float DESCENDER = 33.33F;
+constexpr float ABOVE_BASELINE = 119;
 constexpr float PAD = 60;
 
 // Font units to pixels for a panel of width x height font units in a room of pixels: as large

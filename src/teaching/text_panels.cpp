@@ -44,12 +44,17 @@ std::vector<key_panel_row> key_panel_rows()
 
 const std::vector<key_panel_row> key_rows = key_panel_rows();
 
-// Pictures of the panels' text: the key panel whole, the call panel a line each, so that only
-// the lines whose numbers change are stroked again. Caches of GL textures that drawing fills,
-// not settings.
+// Pictures of the panels' text, caches of GL textures that drawing fills, not settings: the key
+// panel whole, taken once for a window's size; the call panel a line each, taken once a line
+// has stayed the same for a frame, so that lines that change in every frame (in the moving mode
+// the rotation and what OpenGL kept, during a drag the dragged number's line and what OpenGL
+// kept) are put together from pictures of their glyphs, and never wait for a picture to be
+// taken, which makes a software renderer finish all it has been given first.
 constexpr std::size_t MOST_CALL_LINES = 10;
 panel_picture key_picture;
 panel_picture call_pictures[MOST_CALL_LINES];
+std::string call_lines_before[MOST_CALL_LINES];
+glyph_atlas call_glyphs;
 
 // A window a few pixels across leaves a panel no room, or less than none.
 bool has_room(const pixel_rect& rect) { return rect.width > 0 && rect.height > 0; }
@@ -126,8 +131,8 @@ void draw_key_panel(float window_width, float window_height)
     keep_picture(key_picture, "", rect);
 }
 
-// Each line from its picture while its text stays the same; the number under the pointer, or
-// being dragged, gets a box.
+// Each line from its picture, or from the pictures of its glyphs, within its own band; the
+// number under the pointer, or being dragged, gets a box.
 void draw_call_panel(int width, int height)
 {
     const number_id hovered = number_under_pointer(width, height);
@@ -137,8 +142,9 @@ void draw_call_panel(int width, int height)
         return;
     }
     const float s = layout.scale;
-    fill_backdrop(layout.panel);
     set_text_line_width(s);
+    const bool glyphs_kept = keep_glyphs(call_glyphs, s, layout.panel);
+    fill_backdrop(layout.panel);
     for (std::size_t i = 0; i < lines.size() && i < MOST_CALL_LINES; ++i) {
         const panel_line& line = lines[i];
         const placed_line& place = layout.lines[i];
@@ -146,20 +152,24 @@ void draw_call_panel(int width, int height)
         if (place.band.height < 1 || show_held_picture(call_pictures[i], shown, place.band)) {
             continue;
         }
-        // Within its own band, which is all its picture keeps: a parenthesis or a descender
-        // may reach a row past it.
+        // A glyph's cell, or a parenthesis or a descender stroked, may reach a row past it.
         glPushAttrib(GL_SCISSOR_BIT | GL_ENABLE_BIT);
         {
             glEnable(GL_SCISSOR_TEST);
             glScissor(place.band.x, place.band.y, place.band.width, place.band.height);
             glColor4fv(line.marked ? HIGHLIGHT : PANEL_TEXT);
-            if (line.marked) {
-                draw_text(layout.arrow_x, place.baseline, 0, s, CALL_ARROW);
+            const float x = line.marked ? layout.arrow_x : place.x;
+            if (glyphs_kept) {
+                draw_glyphs(call_glyphs, x, place.baseline, shown.c_str());
+            } else {
+                draw_text(x, place.baseline, 0, s, shown.c_str());
             }
-            draw_text(place.x, place.baseline, 0, s, line.text.c_str());
         }
         glPopAttrib();
-        keep_picture(call_pictures[i], shown, place.band);
+        if (call_lines_before[i] == shown) {
+            keep_picture(call_pictures[i], shown, place.band);
+        }
+        call_lines_before[i] = shown;
     }
     for (const placed_number& number : layout.numbers) {
         if (number.number == hovered) {

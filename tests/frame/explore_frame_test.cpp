@@ -1,17 +1,22 @@
 // Frames drawn in process for what the mouse explores: a directional light against the lighting
 // equation for parallel rays, the line of its rays, the call panel's numbers drawn inside the
-// boxes the mouse hits, the hover mark, and room for every line the panel can show.
+// boxes the mouse hits, the hover mark, the lines' ink against the stroke font, and room for every
+// line the panel can show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/gl.h"
 #include "app/orvena.h"
 #include "frame_support.h"
 #include "input/commands.h"
 #include "render/render.h"
+#include "teaching/drawing.h"
 #include "teaching/explore.h"
 #include "teaching/layout.h"
 #include "teaching/light_calls.h"
@@ -248,6 +253,124 @@ TEST_F(Frame, HoverMarksTheNumberUnderThePointer)
         }
     }
 }
+
+// The call panel's lines, its layout, and the line that the stroked reference below draws.
+std::vector<panel_line> reference_lines;
+call_panel_layout reference_layout;
+std::size_t reference_line = 0;
+
+// The line's glyphs stroked in white where the layout puts the line, unclipped, as thick as
+// the panel's strokes (a tenth of a capital, at least one pixel, whole pixels), each glyph
+// starting at the whole pixel nearest its place in the font's advances.
+void stroke_reference(int /*width*/, int /*height*/)
+{
+    const float s = reference_layout.scale;
+    const placed_line& place = reference_layout.lines[reference_line];
+    const bool marked = reference_lines[reference_line].marked;
+    const std::string text = (marked ? CALL_ARROW : "") + reference_lines[reference_line].text;
+    glLineWidth(std::max(1.0F, std::round(CAPITAL * s / 10)));
+    glColor3f(1, 1, 1);
+    float pen = marked ? reference_layout.arrow_x : place.x;
+    for (const char c : text) {
+        const char glyph[2] = {c, '\0'};
+        draw_text(std::round(pen), place.baseline, 0, s, glyph);
+        pen += static_cast<float>(stroke_width(glyph)) * s;
+    }
+    glLineWidth(1);
+}
+
+// One line stroked alone on black.
+picture stroked_line(const window_size& size, std::size_t line)
+{
+    reference_line = line;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glPushAttrib(GL_ENABLE_BIT);
+    {
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+        in_pixels(size.width, size.height, stroke_reference);
+    }
+    glPopAttrib();
+    return read_back(size.width, size.height);
+}
+
+// The lowest and the highest row that holds ink, anything brighter than the panel's
+// backdrop, from row y0 up to row y1, in the panel's columns.
+std::pair<int, int> inked_rows(const picture& pic, const pixel_rect& panel, int y0, int y1)
+{
+    std::pair<int, int> rows{y1 + 1, y0 - 1};
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = panel.x; x < panel.x + panel.width; ++x) {
+            if (pic.contains(x, y) && pic.at(x, y).r > 100) {
+                rows = {std::min(rows.first, y), std::max(rows.second, y)};
+            }
+        }
+    }
+    return rows;
+}
+
+struct text_case {
+    window_size size;
+    int rows_apart;  // how far the lowest and highest rows of ink may be from the glyphs'
+    int percent;     // how many of the glyphs' pixels of ink may differ
+};
+
+void PrintTo(const text_case& c, std::ostream* os) { PrintTo(c.size, os); }
+
+class CallPanelText : public Frame, public testing::WithParamInterface<text_case> {};
+
+// Lines that change from frame to frame are put together from pictures of their glyphs, and
+// each line is kept as a picture of its own band. In the first frame, drawn from the glyphs,
+// and in the third, shown from the kept picture, each line's ink within its band reaches the
+// rows that the stroke font's glyphs reach where the line places them, so that no descender or
+// parenthesis is cut off, and is those glyphs but for a few pixels on the edges of strokes,
+// which rounding may put on either side.
+TEST_P(CallPanelText, EachLineIsTheStrokeFontsGlyphs)
+{
+    const window_size size = GetParam().size;
+    const int apart = GetParam().rows_apart;
+    const int percent = GetParam().percent;
+    animate = 0;
+    panel_shown[PANEL_CALLS] = true;
+    const picture glyphs = draw(size.width, size.height);
+    draw(size.width, size.height);
+    const picture kept = draw(size.width, size.height);
+    reference_lines = call_panel_lines();
+    reference_layout = lay_out_call_panel(size.width, size.height, reference_lines, stroke_measure);
+    const pixel_rect& panel = reference_layout.panel;
+    const auto inked = [](const picture& pic, int x, int y) { return pic.at(x, y).r > 100; };
+    for (std::size_t i = 0; i < reference_lines.size(); ++i) {
+        SCOPED_TRACE(reference_lines[i].text);
+        const pixel_rect& band = reference_layout.lines[i].band;
+        const int top = band.y + band.height - 1;
+        const picture stroked = stroked_line(size, i);
+        const auto reach = inked_rows(stroked, panel, band.y, top);
+        for (const picture* pic : {&glyphs, &kept}) {
+            SCOPED_TRACE(pic == &glyphs ? "from the glyphs" : "from the picture");
+            const auto rows = inked_rows(*pic, panel, band.y, top);
+            EXPECT_NEAR(rows.first, reach.first, apart) << "lowest row";
+            EXPECT_NEAR(rows.second, reach.second, apart) << "highest row";
+            int ink = 0;
+            int differing = 0;
+            for (int y = band.y; y <= top; ++y) {
+                for (int x = panel.x; x < panel.x + panel.width; ++x) {
+                    ink += inked(stroked, x, y) ? 1 : 0;
+                    differing += inked(*pic, x, y) != inked(stroked, x, y) ? 1 : 0;
+                }
+            }
+            EXPECT_LE(differing * 100, ink * percent)
+                << differing << " of " << ink << " pixels of ink differ";
+        }
+    }
+}
+
+// Strokes one pixel wide land on the glyphs' rows exactly; two pixels wide, as at 800 x 800,
+// the drivers widen them on either side by rounding that may end a row apart, and differ on
+// more of their edges.
+INSTANTIATE_TEST_SUITE_P(Sizes, CallPanelText,
+                         testing::Values(text_case{{500, 500}, 0, 5}, text_case{{640, 480}, 0, 5},
+                                         text_case{{300, 300}, 0, 5}, text_case{{731, 557}, 0, 5},
+                                         text_case{{800, 800}, 1, 10}));
 
 // Every line that the panel can show, with the widest numbers within the mouse's limits, every
 // help line included, fits the width the panel keeps for them, so that its text never shrinks

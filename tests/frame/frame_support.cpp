@@ -188,23 +188,6 @@ void expect_frame_state(int width, int height)
     }
 }
 
-picture read_back(int width, int height)
-{
-    picture pic;
-    pic.width = width;
-    pic.height = height;
-    pic.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    {
-        // Rows of RGB bytes are packed tight, whatever the width.
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pic.pixels.data());
-    }
-    glPopClientAttrib();
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "reading the frame back";
-    return pic;
-}
-
 // What display draws before the swap.
 void draw_window(int width, int height)
 {
@@ -258,6 +241,23 @@ rgb picture::at(int x, int y) const
                            static_cast<std::size_t>(x)) *
                           3;
     return {pixels[i], pixels[i + 1], pixels[i + 2]};
+}
+
+picture read_back(int width, int height)
+{
+    picture pic;
+    pic.width = width;
+    pic.height = height;
+    pic.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    {
+        // Rows of RGB bytes are packed tight, whatever the width.
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pic.pixels.data());
+    }
+    glPopClientAttrib();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "reading the frame back";
+    return pic;
 }
 
 picture draw(int width, int height)

@@ -60,6 +60,8 @@ struct picture {
 picture draw(int width, int height);
 // The same into a framebuffer object of its own, for sizes larger than the test's window.
 picture draw_offscreen(int width, int height);
+// The buffer being read as it is, for what a test draws itself.
+picture read_back(int width, int height);
 
 // The pixel under a projected point, recorded as a probe.
 rgb probe_pixel(const picture& pic, const window_point& p);
