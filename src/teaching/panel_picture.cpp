@@ -218,8 +218,10 @@ void draw_glyphs(const glyph_atlas& atlas, float x, float baseline, const char* 
                         std::min(static_cast<float>(atlas.cell_width),
                                  std::ceil(static_cast<float>(stroke_width(glyph)) * atlas.scale) +
                                      2 * GLYPH_MARGIN);
-                    const auto s0 = static_cast<float>((i % GLYPHS_A_ROW) * atlas.cell_width);
-                    const auto t0 = static_cast<float>((i / GLYPHS_A_ROW) * atlas.cell_height);
+                    const int column = i % GLYPHS_A_ROW;
+                    const int row = i / GLYPHS_A_ROW;
+                    const auto s0 = static_cast<float>(column * atlas.cell_width);
+                    const auto t0 = static_cast<float>(row * atlas.cell_height);
                     const float s1 = s0 + width;
                     const auto t1 = t0 + static_cast<float>(atlas.cell_height);
                     const auto left = static_cast<float>(std::lround(pen) - GLYPH_MARGIN);

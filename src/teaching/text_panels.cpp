@@ -98,8 +98,15 @@ void mark_number(const pixel_rect& box)
     glEnd();
 }
 
-// In the middle of the window, over the other panels.
-void draw_key_panel(float window_width, float window_height)
+// In the middle of the window, over the other panels, as large as the window allows.
+struct key_panel_place {
+    pixel_rect rect;
+    float scale;
+    float keys_width;  // of the keys' column, in the font's units
+    float height;      // in the font's units
+};
+
+key_panel_place place_key_panel(float window_width, float window_height)
 {
     float keys_width = 0;
     float help_width = 0;
@@ -111,21 +118,29 @@ void draw_key_panel(float window_width, float window_height)
     const float height = 2 * PAD + ROW * static_cast<float>(key_rows.size());
     const float s = panel_scale(width, height, MOST * window_width, MOST * window_height,
                                 std::min(window_width, window_height));
-    const pixel_rect rect = panel_rect((window_width - width * s) / 2,
-                                       (window_height - height * s) / 2, width, height, s);
+    return {panel_rect((window_width - width * s) / 2, (window_height - height * s) / 2, width,
+                       height, s),
+            s, keys_width, height};
+}
+
+void draw_key_panel(float window_width, float window_height)
+{
+    const key_panel_place place = place_key_panel(window_width, window_height);
+    const pixel_rect& rect = place.rect;
     // The keys never change: the picture is taken again only when the window's size changes.
     if (!has_room(rect) || show_held_picture(key_picture, "", rect)) {
         return;
     }
+    const float s = place.scale;
     fill_backdrop(rect);
     set_text_line_width(s);
     const auto x = static_cast<float>(rect.x) + PAD * s;
-    float baseline = static_cast<float>(rect.y) + (height - PAD - ROW + BELOW_BASELINE) * s;
+    float baseline = static_cast<float>(rect.y) + (place.height - PAD - ROW + BELOW_BASELINE) * s;
     for (const key_panel_row& row : key_rows) {
         glColor4fv(HIGHLIGHT);
         draw_text(x, baseline, 0, s, row.keys.c_str());
         glColor4fv(PANEL_TEXT);
-        draw_text(x + (keys_width + COLUMN_GAP) * s, baseline, 0, s, row.help);
+        draw_text(x + (place.keys_width + COLUMN_GAP) * s, baseline, 0, s, row.help);
         baseline -= ROW * s;
     }
     keep_picture(key_picture, "", rect);
@@ -221,9 +236,16 @@ number_id number_under_pointer(int width, int height)
     if (!pointer.inside) {
         return NO_NUMBER;
     }
+    // The key panel, drawn over the call panel, hides the numbers under it.
+    const int y = height - 1 - pointer.y;
+    if (panel_shown[PANEL_KEYS] &&
+        place_key_panel(static_cast<float>(width), static_cast<float>(height))
+            .rect.contains(pointer.x, y)) {
+        return NO_NUMBER;
+    }
     const call_panel_layout layout =
         lay_out_call_panel(width, height, call_panel_lines(NO_NUMBER), stroke_width);
-    return number_at(layout, pointer.x, height - 1 - pointer.y);
+    return number_at(layout, pointer.x, y);
 }
 
 void draw_panels()

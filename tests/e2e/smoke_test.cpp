@@ -1,7 +1,12 @@
-// The real program on a private X server: window, console line, Escape, no display.
+// The real program on a private X server: window, console line, the window's class, process
+// and icon, Escape, no display.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "xvfb.h"
 
@@ -41,6 +46,25 @@ TEST_F(Program, DrawsAFrameThatIsNotBlank)
         lit += shot.pixels[i] + shot.pixels[i + 1] + shot.pixels[i + 2] > 0 ? 1 : 0;
     }
     EXPECT_GT(lit, 1000);
+}
+
+// With no window manager, where freeglut leaves the process id out, the window still tells
+// docks and task switchers whose it is: the program's class, its process and its icon, whose
+// pictures run from 16 to 256 pixels, each square.
+TEST_F(Program, NamesItselfToTheDesktopWithoutAWindowManager)
+{
+    ASSERT_NE(window, 0UL);
+    ASSERT_TRUE(x.wait_for_frames(1, patience));
+    EXPECT_EQ(x.class_hint(window), std::make_pair(std::string("orvena"), std::string("Orvena")));
+    EXPECT_EQ(x.property(window, "_NET_WM_PID"),
+              std::vector<unsigned long>{static_cast<unsigned long>(program.pid())});
+    const std::vector<unsigned long> icon = x.property(window, "_NET_WM_ICON");
+    std::vector<unsigned long> sizes;
+    for (std::size_t at = 0; at + 1 < icon.size(); at += 2 + icon[at] * icon[at + 1]) {
+        EXPECT_EQ(icon[at], icon[at + 1]) << "a picture that is not square";
+        sizes.push_back(icon[at]);
+    }
+    EXPECT_EQ(sizes, (std::vector<unsigned long>{16, 32, 48, 64, 128, 256}));
 }
 
 TEST_F(Program, EscapeExitsWithZeroAndPrintsNothing)

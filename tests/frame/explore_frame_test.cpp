@@ -254,6 +254,36 @@ TEST_F(Frame, HoverMarksTheNumberUnderThePointer)
     }
 }
 
+// The key panel (F1) is drawn over the call panel: a number that it hides answers the pointer
+// no more, and a number still in sight answers as before. Seen is where the frame with both
+// panels shows the number's box as the frame with the call panel alone does.
+TEST_F(Frame, NumbersTheKeyPanelHidesAnswerNothing)
+{
+    animate = 0;
+    panel_shown[PANEL_CALLS] = true;
+    const picture calls = draw(500, 500);
+    panel_shown[PANEL_KEYS] = true;
+    const picture both = draw(500, 500);
+    const call_panel_layout layout =
+        lay_out_call_panel(500, 500, call_panel_lines(), stroke_measure);
+    int hidden = 0;
+    for (const placed_number& number : layout.numbers) {
+        SCOPED_TRACE(number.number);
+        const pixel_rect& box = number.box;
+        int differing = 0;
+        for (int y = box.y; y < box.y + box.height; ++y) {
+            for (int x = box.x; x < box.x + box.width; ++x) {
+                differing += near(calls.at(x, y), both.at(x, y), 0) ? 0 : 1;
+            }
+        }
+        pointer = {true, box.x + box.width / 2, 500 - 1 - (box.y + box.height / 2)};
+        EXPECT_EQ(number_under_pointer(500, 500), differing == 0 ? number.number : NO_NUMBER)
+            << differing << " pixels of the box hidden";
+        hidden += differing > 0 ? 1 : 0;
+    }
+    EXPECT_GT(hidden, 0) << "the key panel hides no number in a window of 500 x 500";
+}
+
 // The call panel's lines, its layout, and the line that the stroked reference below draws.
 std::vector<panel_line> reference_lines;
 call_panel_layout reference_layout;

@@ -163,20 +163,23 @@ TEST_F(Commands, CameraStepsRoundToFloatAfterEveryPress)
     EXPECT_NE(static_cast<double>(cam_x), static_cast<double>(1.69F) + 10 * 0.1);
 }
 
-TEST_F(Commands, NoKeyTouchesTheAnglesTimerOrLightW)
+// A directional light (w = 0, which the mouse sets) is left so by every key but the four light
+// keys, which make it a point light again.
+TEST_F(Commands, NoKeyTouchesTheAnglesOrTimerAndOnlyTheLightKeysSetW)
 {
     ang_obj1 = ang_obj2 = 45;
     light_angle = 90;
     for (int k = 0; k < 256; ++k) {
         if (k != KEY_ESCAPE) {
+            light_pos[3] = 0;
             apply_key(static_cast<unsigned char>(k));
+            EXPECT_EQ(light_pos[3], k >= '1' && k <= '4' ? 1 : 0) << "key " << k;
         }
     }
     EXPECT_EQ(ang_obj1, 45);
     EXPECT_EQ(ang_obj2, 45);
     EXPECT_EQ(light_angle, 90);
     EXPECT_EQ(timer_ms, 100);
-    EXPECT_EQ(light_pos[3], 1);
 }
 
 TEST_F(Commands, EscapeAsksToQuitAndChangesNothing)

@@ -42,5 +42,7 @@ expect "ProductVersion is $version" test "$(value_of ProductVersion)" = "$versio
 expect "FileVersion is $version" test "$(value_of FileVersion)" = "$version"
 expect "LegalCopyright is LICENSE's \"$copyright\"" test "$(value_of LegalCopyright)" = "$copyright"
 expect "OriginalFilename is orvena.exe" test "$(value_of OriginalFilename)" = orvena.exe
+expect "FileDescription says what Orvena is" grep -q "^Orvena, a demo of where a light" \
+    <(value_of FileDescription)
 
 [ "$failures" -eq 0 ]

@@ -1,11 +1,14 @@
 // The Windows program under Wine, through the end-to-end harness: its window inside the frame
 // Windows gives it, the console lines with Windows' line ends, the ways it ends, what it does
-// with DISPLAY and GLUT's X11 options, and its command line.
+// with DISPLAY and GLUT's X11 options, its command line and the README.txt beside it.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "app/icon.h"
@@ -215,6 +218,28 @@ TEST(WindowsCommandLine, VersionHelpAndAMistypedOption)
     EXPECT_EQ(mistyped.status, 2);
     EXPECT_EQ(mistyped.err, "orvena: unknown argument '-geometery'; see orvena --help\r\n");
     EXPECT_EQ(mistyped.out, "");
+}
+
+// README.txt, beside orvena.exe in the zip, lists the keys and the mouse's buttons exactly as
+// the program's --help does, every line ending in CR LF, with no mark left unfilled.
+TEST(WindowsCommandLine, ReadmeListsTheKeysAsHelpDoes)
+{
+    const run_result help = run_to_end({"--help"});
+    const std::string heading = "Keys:\r\n";
+    const std::string::size_type begin = help.out.find(heading);
+    const std::string::size_type end = help.out.find("\r\nGLUT's common options:");
+    ASSERT_NE(begin, std::string::npos) << help.out;
+    ASSERT_NE(end, std::string::npos) << help.out;
+    const std::string keys = help.out.substr(begin + heading.size(), end - begin - heading.size());
+    std::ifstream file(ORVENA_README, std::ios::binary);
+    const std::string readme{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(readme.empty()) << "no " << ORVENA_README;
+    EXPECT_NE(readme.find("\r\nKeys\r\n" + keys + "\r\n"), std::string::npos) << readme;
+    EXPECT_EQ(readme.find('@'), std::string::npos) << "a mark left unfilled";
+    for (std::string::size_type at = readme.find('\n'); at != std::string::npos;
+         at = readme.find('\n', at + 1)) {
+        ASSERT_TRUE(at > 0 && readme[at - 1] == '\r') << "a line without CR at " << at;
+    }
 }
 
 }  // namespace
