@@ -46,6 +46,28 @@ bool last_of_direction(number_id number)
     return near_zero(light_pos[(i + 1) % 3]) && near_zero(light_pos[(i + 2) % 3]);
 }
 
+// Whether the dragged coordinate must skip zero: a direction's last one (a direction of
+// (0, 0, 0) is none), and the eye's x or z while the other is zero, since on the y axis the eye
+// looks along the up vector that gluLookAt is given, or sits on its target, and has no view.
+bool must_skip_zero(number_id number)
+{
+    switch (number) {
+    case EYE_X:
+        return near_zero(cam_z);
+    case EYE_Z:
+        return near_zero(cam_x);
+    case LIGHT_X:
+    case LIGHT_Y:
+    case LIGHT_Z:
+        return last_of_direction(number);
+    case EYE_Y:
+    case LIGHT_W:
+    case NO_NUMBER:
+        break;
+    }
+    return false;
+}
+
 }  // namespace
 
 double pixels_per_step(float limit, int width, int height)
@@ -91,7 +113,7 @@ bool drag_to(int x, int y)
     float* value = value_of(drag.number);
     const float next =
         dragged_value(drag.start_value, x - drag.start_x, y - drag.start_y, drag.pixels_per_step,
-                      limit_of(drag.number), last_of_direction(drag.number));
+                      limit_of(drag.number), must_skip_zero(drag.number));
     if (next == *value) {
         return false;
     }

@@ -34,7 +34,8 @@ double pixels_per_step(float limit, int width, int height);
 // it: up and right raise it. The steps are counted from the start value, so that coming back
 // gives it back exactly, and the result is held within [-limit, limit], or within the start
 // value where that lies further out. With no_zero the value skips the step that would leave it
-// within half a step of zero: a direction needs at least one coordinate.
+// within half a step of zero: a direction needs at least one coordinate, and the eye must stay
+// off the y axis.
 float dragged_value(float start, int dx, int dy, double pixels_per_step, float limit, bool no_zero);
 
 // A left press on the number at (x, y) in a window of width x height: w flips between a point

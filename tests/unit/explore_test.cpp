@@ -12,6 +12,7 @@
 #include "teaching/explore.h"
 #include "teaching/layout.h"
 #include "teaching/light_calls.h"
+#include "teaching/outside_camera.h"
 
 namespace {
 
@@ -259,6 +260,34 @@ TEST_F(Drag, ADirectionNeverShrinksToNothing)
     for (int dx = 0; dx <= 400; ++dx) {
         drag_to(dx, 0);
         reached_zero = reached_zero || light_pos[0] == 0;
+    }
+    EXPECT_TRUE(reached_zero);
+}
+
+// Dragged across the y axis, the eye skips it: there it would sit on its target or look along
+// the up vector, and gluLookAt and the view from outside would have no view to give. Away from
+// the axis it passes through zero.
+TEST_F(Drag, TheEyeNeverReachesTheAxisItWouldLookAlong)
+{
+    const auto on_zero = [](float v) { return std::fabs(v) < 0.05F; };
+    apply_key('O');  // (0, 0, 5)
+    press_number(EYE_Z, 0, 0, 500, 500);
+    for (int dx = 0; dx >= -400; --dx) {
+        drag_to(dx, 0);
+        ASSERT_FALSE(on_zero(cam_x) && on_zero(cam_z)) << dx;
+        const eye_frame frame = camera_frame();
+        for (const world_point& v : {frame.right, frame.up, frame.forward}) {
+            ASSERT_TRUE(std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2])) << dx;
+        }
+    }
+    EXPECT_EQ(cam_z, -EYE_LIMIT);
+    end_drag();
+    apply_key('R');  // home, z = 7.49
+    bool reached_zero = false;
+    press_number(EYE_X, 0, 0, 500, 500);
+    for (int dx = 0; dx >= -400; --dx) {
+        drag_to(dx, 0);
+        reached_zero = reached_zero || on_zero(cam_x);
     }
     EXPECT_TRUE(reached_zero);
 }
