@@ -18,9 +18,6 @@ constexpr int GLYPHS_A_ROW = 16;
 constexpr int GLYPH_ROWS = (LAST_GLYPH - FIRST_GLYPH + GLYPHS_A_ROW) / GLYPHS_A_ROW;
 // Pixels round each glyph in its cell, for a stroke's width and the rounding of its place.
 constexpr int GLYPH_MARGIN = 2;
-// In font units, from the baseline: descenders reach 33 below, parentheses 119 above.
-constexpr float GLYPH_BELOW = 35;
-constexpr float GLYPH_ABOVE = 125;
 
 bool is_glyph(char c) { return c >= FIRST_GLYPH && c <= LAST_GLYPH; }
 
@@ -150,9 +147,10 @@ bool keep_glyphs(glyph_atlas& atlas, float scale, const pixel_rect& scratch)
     }
     const int cell_width =
         static_cast<int>(std::ceil(static_cast<float>(widest) * scale)) + 2 * GLYPH_MARGIN;
-    const int descent = static_cast<int>(std::ceil(GLYPH_BELOW * scale)) + GLYPH_MARGIN;
+    // A glyph's cell has a text row's room below and above the baseline.
+    const int descent = static_cast<int>(std::ceil(BELOW_BASELINE * scale)) + GLYPH_MARGIN;
     const int cell_height =
-        descent + static_cast<int>(std::ceil(GLYPH_ABOVE * scale)) + GLYPH_MARGIN;
+        descent + static_cast<int>(std::ceil((ROW - BELOW_BASELINE) * scale)) + GLYPH_MARGIN;
     const int width = power_of_two_at_least(cell_width * GLYPHS_A_ROW);
     const int height = power_of_two_at_least(cell_height * GLYPH_ROWS);
     bool kept = false;
