@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/commands.h"
@@ -20,6 +21,8 @@ constexpr int SIZE = 500;
 // A 500 x 500 window: half its side, 250 pixels, covers the eye's range of 20 in 200 steps of
 // 0.1, 1.25 pixels a step, and the light's range of 10 in 100, 2.5 pixels a step.
 constexpr double EYE_PIXELS = 1.25;
+// Frames that settle waits at most for the screen to stop changing.
+constexpr int MOST_SETTLING_FRAMES = 5;
 
 inline std::string camera_line(float x, float y, float z)
 {
@@ -70,12 +73,24 @@ class Mouse : public ::testing::Test {
     }
 
     // A key without a command: its console line comes after everything sent before it, and
-    // two frames later one drawn after it is on the screen.
+    // two frames later one drawn after it is on the screen. Where a driver hands its frames to
+    // the X server late or in parts (zink, through a Vulkan swapchain), the screen is taken as
+    // settled once two frames in a row show the same picture; in a moving scene, after a few
+    // frames at most.
     std::string settle()
     {
         const std::optional<std::string> line = run.line_for('a');
         EXPECT_TRUE(line);
         EXPECT_TRUE(run.x.wait_for_frames(2, patience));
+        image shown = run.x.capture(run.window);
+        for (int frame = 0; frame < MOST_SETTLING_FRAMES; ++frame) {
+            EXPECT_TRUE(run.x.wait_for_frames(1, patience));
+            image next = run.x.capture(run.window);
+            if (differing_pixels(next, shown) == 0) {
+                break;
+            }
+            shown = std::move(next);
+        }
         return line.value_or("");
     }
 
