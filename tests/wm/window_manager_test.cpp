@@ -97,8 +97,16 @@ TEST_P(WindowManager, NamesFocusesResizesFillsTheScreenAndClosesTheWindow)
 
     child_process program({ORVENA_BINARY}, {{"DISPLAY", server.display()}});
     unsigned long window = 0;
-    ASSERT_TRUE(eventually([&] { return (window = listed_window(server.display())) != 0; }))
-        << "wmctrl -lx lists no orvena.Orvena";
+    if (!eventually([&] { return (window = listed_window(server.display())) != 0; })) {
+        // Seen once, under a loaded machine: what had ended by then, and what each said.
+        const bool program_ended = program.wait(milliseconds(0)).has_value();
+        const bool manager_ended = manager.wait(milliseconds(0)).has_value();
+        FAIL() << "wmctrl -lx lists no orvena.Orvena; the program "
+               << (program_ended ? "ended" : "runs") << ", saying: " << program.err() << "; "
+               << GetParam().name << (manager_ended ? " ended" : " runs")
+               << ", saying: " << manager.err()
+               << "; the window by its title: " << x.wait_for_window("Orvena", milliseconds(0));
+    }
     EXPECT_EQ(x.title(window), "Orvena");
     EXPECT_EQ(x.class_hint(window), std::make_pair(std::string("orvena"), std::string("Orvena")));
     EXPECT_EQ(x.property(window, "_NET_WM_PID"),
