@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -591,6 +592,30 @@ void x_client::request_close(unsigned long window)
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(d, window, False, NoEventMask, &event);
     XSync(d, False);
+}
+
+bool x_client::window_manager_answers(milliseconds timeout)
+{
+    Display* d = dpy(display_);
+    const Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = probe;
+    event.xclient.message_type = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+    event.xclient.format = 32;
+    const auto deadline = clock_type::now() + timeout;
+    bool answered = false;
+    while (!answered && clock_type::now() < deadline) {
+        // Asked again and again: one request may sit unread while the window manager starts.
+        XSendEvent(d, DefaultRootWindow(d), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XSync(d, False);
+        std::this_thread::sleep_for(milliseconds(50));
+        answered = !property(probe, "_NET_FRAME_EXTENTS").empty();
+    }
+    XDestroyWindow(d, probe);
+    XSync(d, False);
+    return answered;
 }
 
 int x_client::windows_created()

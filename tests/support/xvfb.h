@@ -133,6 +133,10 @@ class x_client {
     std::vector<area> wait_for_mapped(const std::string& title, std::size_t count,
                                       milliseconds timeout);
 
+    // Asks the window manager the frame extents of a window not yet mapped, as a program may
+    // before it maps one, until it answers; false if it did not in time.
+    bool window_manager_answers(milliseconds timeout);
+
     void resize(unsigned long window, int width, int height);
     // Asks the window to close the way a window manager does (WM_DELETE_WINDOW).
     void request_close(unsigned long window);

@@ -91,9 +91,14 @@ TEST_P(WindowManager, NamesFocusesResizesFillsTheScreenAndClosesTheWindow)
     child_process manager(GetParam().command, {{"DISPLAY", server.display()},
                                                {"DBUS_SESSION_BUS_ADDRESS", *address},
                                                {"NO_AT_BRIDGE", "1"}});
-    // Ready once it announces itself on the root window.
+    // Ready once it announces itself on the root window and then answers a request. Before it
+    // answers it may still be starting: openbox 3.6 reads a window's map request that comes then
+    // but acts on it only at its next event, so a program started at once, which waits for its
+    // window to be mapped, could wait for good.
     ASSERT_TRUE(eventually([&] { return !x.property(0, "_NET_SUPPORTING_WM_CHECK").empty(); }))
         << GetParam().name << " did not start: " << manager.err();
+    ASSERT_TRUE(x.window_manager_answers(patience))
+        << GetParam().name << " does not answer: " << manager.err();
 
     child_process program({ORVENA_BINARY}, {{"DISPLAY", server.display()}});
     unsigned long window = 0;
@@ -101,11 +106,21 @@ TEST_P(WindowManager, NamesFocusesResizesFillsTheScreenAndClosesTheWindow)
         // Seen once, under a loaded machine: what had ended by then, and what each said.
         const bool program_ended = program.wait(milliseconds(0)).has_value();
         const bool manager_ended = manager.wait(milliseconds(0)).has_value();
+        child_process wmctrl({WMCTRL_PROGRAM, "-lx"}, {{"DISPLAY", server.display()}});
+        wmctrl.wait(patience);
+        std::ostringstream managed;
+        for (const unsigned long client : x.property(0, "_NET_CLIENT_LIST")) {
+            const auto [instance, klass] = x.class_hint(client);
+            managed << " " << client << " \"" << x.title(client) << "\" " << instance << "."
+                    << klass << ";";
+        }
         FAIL() << "wmctrl -lx lists no orvena.Orvena; the program "
                << (program_ended ? "ended" : "runs") << ", saying: " << program.err() << "; "
                << GetParam().name << (manager_ended ? " ended" : " runs")
                << ", saying: " << manager.err()
-               << "; the window by its title: " << x.wait_for_window("Orvena", milliseconds(0));
+               << "; unframed on the root: " << x.wait_for_window("Orvena", milliseconds(0))
+               << "; the window manager's clients:" << managed.str()
+               << " wmctrl -lx says: " << wmctrl.out() << wmctrl.err();
     }
     EXPECT_EQ(x.title(window), "Orvena");
     EXPECT_EQ(x.class_hint(window), std::make_pair(std::string("orvena"), std::string("Orvena")));
