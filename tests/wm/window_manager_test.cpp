@@ -103,7 +103,7 @@ TEST_P(WindowManager, NamesFocusesResizesFillsTheScreenAndClosesTheWindow)
     child_process program({ORVENA_BINARY}, {{"DISPLAY", server.display()}});
     unsigned long window = 0;
     if (!eventually([&] { return (window = listed_window(server.display())) != 0; })) {
-        // Seen once, under a loaded machine: what had ended by then, and what each said.
+        // What had ended by then, what each said, and what the window manager took on.
         const bool program_ended = program.wait(milliseconds(0)).has_value();
         const bool manager_ended = manager.wait(milliseconds(0)).has_value();
         child_process wmctrl({WMCTRL_PROGRAM, "-lx"}, {{"DISPLAY", server.display()}});
