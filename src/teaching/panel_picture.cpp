@@ -209,13 +209,12 @@ void draw_glyphs(const glyph_atlas& atlas, float x, float baseline, const char* 
             float pen = x;
             for (const char* c = text; *c != '\0'; ++c) {
                 const char glyph[2] = {*c, '\0'};
+                const float advance = static_cast<float>(stroke_width(glyph)) * atlas.scale;
                 if (is_glyph(*c)) {
                     const int i = *c - FIRST_GLYPH;
                     // The glyph's own width of its cell, and the margins.
-                    const float width =
-                        std::min(static_cast<float>(atlas.cell_width),
-                                 std::ceil(static_cast<float>(stroke_width(glyph)) * atlas.scale) +
-                                     2 * GLYPH_MARGIN);
+                    const float width = std::min(static_cast<float>(atlas.cell_width),
+                                                 std::ceil(advance) + 2 * GLYPH_MARGIN);
                     const int column = i % GLYPHS_A_ROW;
                     const int row = i / GLYPHS_A_ROW;
                     const auto s0 = static_cast<float>(column * atlas.cell_width);
@@ -233,7 +232,7 @@ void draw_glyphs(const glyph_atlas& atlas, float x, float baseline, const char* 
                     glTexCoord2f(s0 * texel_s, t1 * texel_t);
                     glVertex2f(left, top);
                 }
-                pen += static_cast<float>(stroke_width(glyph)) * atlas.scale;
+                pen += advance;
             }
         }
         glEnd();

@@ -58,13 +58,7 @@ TEST_F(Program, NamesItselfToTheDesktopWithoutAWindowManager)
     EXPECT_EQ(x.class_hint(window), std::make_pair(std::string("orvena"), std::string("Orvena")));
     EXPECT_EQ(x.property(window, "_NET_WM_PID"),
               std::vector<unsigned long>{static_cast<unsigned long>(program.pid())});
-    const std::vector<unsigned long> icon = x.property(window, "_NET_WM_ICON");
-    std::vector<unsigned long> sizes;
-    for (std::size_t at = 0; at + 1 < icon.size(); at += 2 + icon[at] * icon[at + 1]) {
-        EXPECT_EQ(icon[at], icon[at + 1]) << "a picture that is not square";
-        sizes.push_back(icon[at]);
-    }
-    EXPECT_EQ(sizes, (std::vector<unsigned long>{16, 32, 48, 64, 128, 256}));
+    EXPECT_EQ(x.icon_sizes(window), ICON_SIZES);
 }
 
 TEST_F(Program, EscapeExitsWithZeroAndPrintsNothing)

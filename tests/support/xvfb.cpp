@@ -380,6 +380,17 @@ std::vector<unsigned long> x_client::property(unsigned long window, const std::s
     return values;
 }
 
+std::vector<std::pair<unsigned long, unsigned long>> x_client::icon_sizes(unsigned long window)
+{
+    // Each picture is its width and height and then its pixels.
+    const std::vector<unsigned long> icon = property(window, "_NET_WM_ICON");
+    std::vector<std::pair<unsigned long, unsigned long>> sizes;
+    for (std::size_t at = 0; at + 1 < icon.size(); at += 2 + icon[at] * icon[at + 1]) {
+        sizes.emplace_back(icon[at], icon[at + 1]);
+    }
+    return sizes;
+}
+
 std::pair<std::string, std::string> x_client::class_hint(unsigned long window)
 {
     XClassHint hint = {nullptr, nullptr};

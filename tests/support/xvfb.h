@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using std::chrono::milliseconds;
@@ -79,6 +80,10 @@ struct image {
     rgb at(int x, int y) const;
 };
 
+// The pictures in the program's window icon: squares of 16 to 256 pixels.
+inline const std::vector<std::pair<unsigned long, unsigned long>> ICON_SIZES = {
+    {16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+
 // A client of the test's own X server.
 class x_client {
   public:
@@ -100,6 +105,9 @@ class x_client {
     // A property of 32-bit items (CARDINAL, WINDOW, ATOM) of the window, 0 for the root;
     // empty if the window has none.
     std::vector<unsigned long> property(unsigned long window, const std::string& name);
+    // The width and height of each picture in the window's _NET_WM_ICON, in its order; empty
+    // if it has none.
+    std::vector<std::pair<unsigned long, unsigned long>> icon_sizes(unsigned long window);
     // WM_CLASS: the instance, then the class.
     std::pair<std::string, std::string> class_hint(unsigned long window);
     std::pair<int, int> position(unsigned long window);

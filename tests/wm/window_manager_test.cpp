@@ -126,16 +126,11 @@ TEST_P(WindowManager, NamesFocusesResizesFillsTheScreenAndClosesTheWindow)
     EXPECT_EQ(x.class_hint(window), std::make_pair(std::string("orvena"), std::string("Orvena")));
     EXPECT_EQ(x.property(window, "_NET_WM_PID"),
               std::vector<unsigned long>{static_cast<unsigned long>(program.pid())});
-    // The icon's pictures, each its width and height and then its pixels: 16 to 256 pixels. The
-    // program sets it a moment after the class, by which wmctrl lists the window.
-    std::vector<unsigned long> icon;
-    EXPECT_TRUE(eventually([&] { return !(icon = x.property(window, "_NET_WM_ICON")).empty(); }));
-    std::vector<unsigned long> sizes;
-    for (std::size_t at = 0; at + 1 < icon.size(); at += 2 + icon[at] * icon[at + 1]) {
-        EXPECT_EQ(icon[at], icon[at + 1]) << "a picture that is not square";
-        sizes.push_back(icon[at]);
-    }
-    EXPECT_EQ(sizes, (std::vector<unsigned long>{16, 32, 48, 64, 128, 256}));
+    // The icon's pictures, 16 to 256 pixels. The program sets it a moment after the class, by
+    // which wmctrl lists the window.
+    std::vector<std::pair<unsigned long, unsigned long>> sizes;
+    EXPECT_TRUE(eventually([&] { return !(sizes = x.icon_sizes(window)).empty(); }));
+    EXPECT_EQ(sizes, ICON_SIZES);
 
     // A key reaches the window once the window manager has made it the active one.
     // xfwm4 gives the property a second item, which is not the window.
