@@ -2,6 +2,7 @@
 #include "xvfb.h"
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -627,6 +628,16 @@ bool x_client::window_manager_answers(milliseconds timeout)
     XDestroyWindow(d, probe);
     XSync(d, False);
     return answered;
+}
+
+void x_client::tell_the_time()
+{
+    Display* d = dpy(display_);
+    const long now = 1;
+    XChangeProperty(d, DefaultRootWindow(d), XInternAtom(d, "_ORVENA_TEST_TIME", False),
+                    XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&now),
+                    1);
+    XSync(d, False);
 }
 
 int x_client::windows_created()

@@ -144,6 +144,10 @@ class x_client {
     // Asks the window manager the frame extents of a window not yet mapped, as a program may
     // before it maps one, until it answers; false if it did not in time.
     bool window_manager_answers(milliseconds timeout);
+    // Changes a property of the root window that means nothing to anyone: every window manager
+    // watches the root's properties, and the event tells it the server's time, as a user's
+    // click on a launcher would.
+    void tell_the_time();
 
     void resize(unsigned long window, int width, int height);
     // Asks the window to close the way a window manager does (WM_DELETE_WINDOW).

@@ -99,6 +99,11 @@ TEST_P(WindowManager, NamesFocusesResizesFillsTheScreenAndClosesTheWindow)
         << GetParam().name << " did not start: " << manager.err();
     ASSERT_TRUE(x.window_manager_answers(patience))
         << GetParam().name << " does not answer: " << manager.err();
+    // xfwm4 focuses a new window at the time of the latest event it has seen. Where that is
+    // older than the focus it set itself as it started, the X server ignores the new focus. A
+    // user starts a program with a click or a key, which gives it a later time; here an event
+    // does.
+    x.tell_the_time();
 
     child_process program({ORVENA_BINARY}, {{"DISPLAY", server.display()}});
     unsigned long window = 0;
@@ -137,7 +142,10 @@ TEST_P(WindowManager, NamesFocusesResizesFillsTheScreenAndClosesTheWindow)
     ASSERT_TRUE(eventually([&] {
         const std::vector<unsigned long> active = x.property(0, "_NET_ACTIVE_WINDOW");
         return !active.empty() && active.front() == window;
-    })) << "the window manager did not focus the window";
+    })) << "the window manager did not focus the window "
+        << window
+        << "; _NET_ACTIVE_WINDOW: " << ::testing::PrintToString(x.property(0, "_NET_ACTIVE_WINDOW"))
+        << "; " << GetParam().name << " said: " << manager.err();
     x.watch(window);
     x.type('a');
     EXPECT_EQ(program.read_line(patience), "Camera: 1.690000, 2.900000, 7.490000");
