@@ -5,6 +5,8 @@
 
 #include <sys/wait.h>
 
+#include <cstdlib>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,7 +27,8 @@ const std::string LINE_END = "\r";
 const std::string LINE_END;
 #endif
 
-// ORVENA_LAUNCHER, where a build defines it, runs the program: wine for the Windows build.
+// ORVENA_LAUNCHER, where a build defines it, runs the program: for the Windows build, wine in a
+// Wine session of its own.
 inline std::vector<std::string> program_command(const std::vector<std::string>& args)
 {
 #if defined(ORVENA_LAUNCHER)
@@ -65,10 +68,30 @@ struct session {
         return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
     }
 
+    // Waits for the program's window. Where none comes, says on standard error what there was
+    // instead: the failure that follows cannot.
+    unsigned long find_window()
+    {
+        const unsigned long found = x.wait_for_window("Orvena", patience);
+        if (found == 0) {
+            const std::optional<int> status = program.wait(milliseconds(0));
+            std::cerr << "No window titled Orvena came. The program "
+                      << (!status ? std::string("still runs")
+                          : WIFEXITED(*status)
+                              ? "ended with status " + std::to_string(WEXITSTATUS(*status))
+                              : "ended by signal " + std::to_string(WTERMSIG(*status)))
+                      << "; its standard error: \"" << program.err() << "\"\nTop-level windows:\n"
+                      << x.top_level_windows() << "Its processes and Wine's:\n";
+            std::system("ps -eo pid,ppid,etimes,stat,args | grep -iE 'orvena|wine|[.]exe' | "
+                        "grep -v grep >&2");
+        }
+        return found;
+    }
+
     xvfb server;
     x_client x{server.display()};
     child_process program;
-    unsigned long window = x.wait_for_window("Orvena", patience);
+    unsigned long window = find_window();
 };
 
 #endif

@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -304,36 +305,66 @@ std::string x_client::title(unsigned long window)
     return result;
 }
 
-unsigned long x_client::wait_for_window(const std::string& title_wanted, milliseconds timeout)
+std::vector<unsigned long> x_client::mapped_windows(const std::string& title_wanted)
 {
     Display* d = dpy(display_);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count);
+    std::vector<unsigned long> found;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attrs;
+        if (XGetWindowAttributes(d, children[i], &attrs) != 0 && attrs.map_state == IsViewable &&
+            title(children[i]) == title_wanted) {
+            found.push_back(children[i]);
+        }
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return found;
+}
+
+std::string x_client::top_level_windows()
+{
+    Display* d = dpy(display_);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count);
+    std::ostringstream list;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attrs;
+        if (XGetWindowAttributes(d, children[i], &attrs) != 0) {
+            list << "0x" << std::hex << children[i] << std::dec << " \"" << title(children[i])
+                 << "\" " << attrs.width << "x" << attrs.height << "+" << attrs.x << "+" << attrs.y
+                 << (attrs.map_state == IsViewable ? " viewable" : " unmapped") << "\n";
+        }
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return list.str();
+}
+
+unsigned long x_client::wait_for_window(const std::string& title_wanted, milliseconds timeout)
+{
     const auto deadline = clock_type::now() + timeout;
     for (;;) {
-        // Look at what is mapped now; the MapNotify events selected on the root wake us for
-        // anything mapped later.
-        Window root = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count);
-        Window found = 0;
-        for (unsigned i = 0; i < count && found == 0; ++i) {
-            XWindowAttributes attrs;
-            if (XGetWindowAttributes(d, children[i], &attrs) != 0 &&
-                attrs.map_state == IsViewable && title(children[i]) == title_wanted) {
-                found = children[i];
-            }
+        const std::vector<unsigned long> found = mapped_windows(title_wanted);
+        if (!found.empty()) {
+            XSetInputFocus(dpy(display_), found.front(), RevertToParent, CurrentTime);
+            watch(found.front());
+            return found.front();
         }
-        if (children != nullptr) {
-            XFree(children);
-        }
-        if (found != 0) {
-            XSetInputFocus(d, found, RevertToParent, CurrentTime);
-            watch(found);
-            return found;
-        }
+        // Mapping is announced on the root, but a window may get its title after it is mapped,
+        // which the root does not announce: look again now and then.
         XEvent event;
-        if (!next_event(&event, deadline)) {
+        if (!next_event(&event, std::min(deadline, clock_type::now() + milliseconds(50))) &&
+            clock_type::now() >= deadline) {
             return 0;
         }
     }
@@ -553,24 +584,14 @@ void x_client::focus(unsigned long window)
 std::vector<x_client::area> x_client::wait_for_mapped(const std::string& title_wanted,
                                                       std::size_t count, milliseconds timeout)
 {
-    Display* d = dpy(display_);
     const auto deadline = clock_type::now() + timeout;
     for (;;) {
-        Window root = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned n = 0;
-        XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n);
         std::vector<area> found;
-        for (unsigned i = 0; i < n; ++i) {
+        for (unsigned long window : mapped_windows(title_wanted)) {
             XWindowAttributes attrs;
-            if (XGetWindowAttributes(d, children[i], &attrs) != 0 &&
-                attrs.map_state == IsViewable && title(children[i]) == title_wanted) {
+            if (XGetWindowAttributes(dpy(display_), window, &attrs) != 0) {
                 found.push_back({attrs.x, attrs.y, attrs.width, attrs.height});
             }
-        }
-        if (children != nullptr) {
-            XFree(children);
         }
         if (found.size() >= count) {
             return found;

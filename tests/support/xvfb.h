@@ -95,6 +95,9 @@ class x_client {
     // Waits for a mapped top-level window with this title and gives it the input focus.
     // Returns 0 if none appeared in time.
     unsigned long wait_for_window(const std::string& title, milliseconds timeout);
+    // Every top-level window, one a line: its id, title, geometry and whether it is viewable,
+    // for a test's failure message.
+    std::string top_level_windows();
     // Counts the frames put on the window from now on, for wait_for_frames, as wait_for_window
     // does: for a window found otherwise, such as one that a window manager has framed.
     void watch(unsigned long window);
@@ -159,6 +162,8 @@ class x_client {
 
   private:
     void tap(unsigned long keysym);
+    // The viewable top-level windows with this title, the topmost last.
+    std::vector<unsigned long> mapped_windows(const std::string& title);
     bool next_event(void* event, clock_type_deadline deadline);
 
     void* display_ = nullptr;
