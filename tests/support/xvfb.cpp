@@ -305,7 +305,7 @@ std::string x_client::title(unsigned long window)
     return result;
 }
 
-std::vector<unsigned long> x_client::mapped_windows(const std::string& title_wanted)
+std::vector<unsigned long> x_client::top_levels()
 {
     Display* d = dpy(display_);
     Window root = 0;
@@ -313,39 +313,36 @@ std::vector<unsigned long> x_client::mapped_windows(const std::string& title_wan
     Window* children = nullptr;
     unsigned count = 0;
     XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count);
-    std::vector<unsigned long> found;
-    for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes attrs;
-        if (XGetWindowAttributes(d, children[i], &attrs) != 0 && attrs.map_state == IsViewable &&
-            title(children[i]) == title_wanted) {
-            found.push_back(children[i]);
-        }
-    }
+    std::vector<unsigned long> windows(children, children + count);
     if (children != nullptr) {
         XFree(children);
+    }
+    return windows;
+}
+
+std::vector<unsigned long> x_client::mapped_windows(const std::string& title_wanted)
+{
+    std::vector<unsigned long> found;
+    for (unsigned long window : top_levels()) {
+        XWindowAttributes attrs;
+        if (XGetWindowAttributes(dpy(display_), window, &attrs) != 0 &&
+            attrs.map_state == IsViewable && title(window) == title_wanted) {
+            found.push_back(window);
+        }
     }
     return found;
 }
 
 std::string x_client::top_level_windows()
 {
-    Display* d = dpy(display_);
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count);
     std::ostringstream list;
-    for (unsigned i = 0; i < count; ++i) {
+    for (unsigned long window : top_levels()) {
         XWindowAttributes attrs;
-        if (XGetWindowAttributes(d, children[i], &attrs) != 0) {
-            list << "0x" << std::hex << children[i] << std::dec << " \"" << title(children[i])
-                 << "\" " << attrs.width << "x" << attrs.height << "+" << attrs.x << "+" << attrs.y
+        if (XGetWindowAttributes(dpy(display_), window, &attrs) != 0) {
+            list << "0x" << std::hex << window << std::dec << " \"" << title(window) << "\" "
+                 << attrs.width << "x" << attrs.height << "+" << attrs.x << "+" << attrs.y
                  << (attrs.map_state == IsViewable ? " viewable" : " unmapped") << "\n";
         }
-    }
-    if (children != nullptr) {
-        XFree(children);
     }
     return list.str();
 }

@@ -162,7 +162,9 @@ class x_client {
 
   private:
     void tap(unsigned long keysym);
-    // The viewable top-level windows with this title, the topmost last.
+    // The top-level windows, the topmost last.
+    std::vector<unsigned long> top_levels();
+    // The viewable ones with this title.
     std::vector<unsigned long> mapped_windows(const std::string& title);
     bool next_event(void* event, clock_type_deadline deadline);
 
