@@ -122,9 +122,8 @@ TEST_P(WindowManager, NamesFocusesResizesFillsTheScreenAndClosesTheWindow)
         FAIL() << "wmctrl -lx lists no orvena.Orvena; the program "
                << (program_ended ? "ended" : "runs") << ", saying: " << program.err() << "; "
                << GetParam().name << (manager_ended ? " ended" : " runs")
-               << ", saying: " << manager.err()
-               << "; unframed on the root: " << x.wait_for_window("Orvena", milliseconds(0))
-               << "; the window manager's clients:" << managed.str()
+               << ", saying: " << manager.err() << "; top-level windows:\n"
+               << x.top_level_windows() << "the window manager's clients:" << managed.str()
                << " wmctrl -lx says: " << wmctrl.out() << wmctrl.err();
     }
     EXPECT_EQ(x.title(window), "Orvena");
