@@ -4,17 +4,30 @@
 #ifndef ORVENA_APP_DESKTOP_H
 #define ORVENA_APP_DESKTOP_H
 
+#include "app/gl.h"
+
 #if defined(_WIN32) || defined(__APPLE__)
 inline void name_the_window() {}
 inline bool window_manager_fills_screen() { return true; }
+inline void ask_to_fill_screen(bool fill)
+{
+    if (fill) {
+        glutFullScreen();
+    } else {
+        glutLeaveFullScreen();
+    }
+}
 #else
 // Gives the current window its class, instance orvena and class Orvena, and its icon, by which
 // docks and task switchers match it to its launcher, and its process id where GLUT has not.
 void name_the_window();
 
-// Whether a window manager runs that fills the screen with a window which asks for it
-// (_NET_WM_STATE_FULLSCREEN), which GLUT's full screen relies on. Needs the window's context.
+// Whether a window manager runs now that fills the screen with a window which asks for it
+// (_NET_WM_STATE_FULLSCREEN). Needs the window's context.
 bool window_manager_fills_screen();
+
+// Asks the window manager to make the current window fill the screen, or no longer.
+void ask_to_fill_screen(bool fill);
 #endif
 
 #endif

@@ -99,8 +99,9 @@ void name_the_window()
     XFlush(display);
 }
 
-// As GLUT decides: a window manager that announces itself on the root window, and lists the
-// full-screen state among what it supports.
+// As GLUT decides, but at the moment of asking rather than once as it starts: a window manager
+// that announces itself on the root window, and lists the full-screen state among what it
+// supports.
 bool window_manager_fills_screen()
 {
     Display* display = glXGetCurrentDisplay();
@@ -108,4 +109,27 @@ bool window_manager_fills_screen()
            has_property(display, DefaultRootWindow(display),
                         XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False)) &&
            root_lists(display, "_NET_SUPPORTED", "_NET_WM_STATE_FULLSCREEN");
+}
+
+// The state change that the window manager specification has a client send to the root window:
+// add or remove _NET_WM_STATE_FULLSCREEN, from a normal application.
+void ask_to_fill_screen(bool fill)
+{
+    Display* display = glXGetCurrentDisplay();
+    const Window window = glXGetCurrentDrawable();
+    if (display == nullptr || window == None) {
+        return;
+    }
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = fill ? 1 : 0;
+    event.xclient.data.l[1] =
+        static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
+    event.xclient.data.l[3] = 1;
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
 }

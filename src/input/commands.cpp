@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "app/orvena.h"
 
@@ -72,39 +73,34 @@ void y_down() { step(cam_y, -CAMERA_STEP); }
 void z_up() { step(cam_z, CAMERA_STEP); }
 void z_down() { step(cam_z, -CAMERA_STEP); }
 
-struct key_command {
-    const char* keys;  // every one of these keys runs the command
-    void (*run)();
-    const char* label;  // a short name, for the menu
-    const char* help;   // for --help and the key panel
-};
-
-// Keys not listed change nothing. Escape is not a command: it ends the program.
-const key_command key_commands[] = {
-    {"X", x_up, "Eye along +X", "move the eye 0.1 along +X"},
-    {"x", x_down, "Eye along -X", "move the eye 0.1 along -X"},
-    {"Y", y_up, "Eye along +Y", "move the eye 0.1 along +Y"},
-    {"y", y_down, "Eye along -Y", "move the eye 0.1 along -Y"},
-    {"Z", z_up, "Eye along +Z", "move the eye 0.1 along +Z"},
-    {"z", z_down, "Eye along -Z", "move the eye 0.1 along -Z"},
-    {"Ss", mirror_eye, "Mirror the eye", "mirror the eye through the XY plane (Z changes sign)"},
-    {"Rr", eye_home, "Eye home", "eye back home, at (1.69, 2.9, 7.49)"},
-    {"Tt", eye_behind, "Eye home, from behind", "eye at (1.69, 2.9, -7.49), home seen from behind"},
-    {"Oo", eye_on_z, "Eye on the Z axis", "eye at (0, 0, 5), straight down the Z axis"},
-    {"1", light_on_y, "Light at (0, 3, 0)", "light at (0, 3, 0); it orbits the Z axis"},
-    {"2", light_on_x, "Light at (3, 0, 0)", "light at (3, 0, 0); it orbits the Z axis"},
-    {"3", light_on_z, "Light at (0, 0, 3)", "light at (0, 0, 3); it orbits the X axis"},
-    {"4", light_at_origin, "Light at the origin",
+// Keys not listed change nothing.
+const command keyboard_table[] = {
+    {"X", 0, x_up, "Eye along +X", "move the eye 0.1 along +X"},
+    {"x", 0, x_down, "Eye along -X", "move the eye 0.1 along -X"},
+    {"Y", 0, y_up, "Eye along +Y", "move the eye 0.1 along +Y"},
+    {"y", 0, y_down, "Eye along -Y", "move the eye 0.1 along -Y"},
+    {"Z", 0, z_up, "Eye along +Z", "move the eye 0.1 along +Z"},
+    {"z", 0, z_down, "Eye along -Z", "move the eye 0.1 along -Z"},
+    {"Ss", 0, mirror_eye, "Mirror the eye", "mirror the eye through the XY plane (Z changes sign)"},
+    {"Rr", 0, eye_home, "Eye home", "eye back home, at (1.69, 2.9, 7.49)"},
+    {"Tt", 0, eye_behind, "Eye home, from behind",
+     "eye at (1.69, 2.9, -7.49), home seen from behind"},
+    {"Oo", 0, eye_on_z, "Eye on the Z axis", "eye at (0, 0, 5), straight down the Z axis"},
+    {"1", 0, light_on_y, "Light at (0, 3, 0)", "light at (0, 3, 0); it orbits the Z axis"},
+    {"2", 0, light_on_x, "Light at (3, 0, 0)", "light at (3, 0, 0); it orbits the Z axis"},
+    {"3", 0, light_on_z, "Light at (0, 0, 3)", "light at (0, 0, 3); it orbits the X axis"},
+    {"4", 0, light_at_origin, "Light at the origin",
      "light at the origin (the orbit axis stays as it was)"},
-    {"Ll", next_light_mode, "Next light placement",
+    {"Ll", 0, next_light_mode, "Next light placement",
      "next light placement: fixed, moving, at the viewpoint"},
-    {" ", toggle_animation, "Pause or resume the cubes", "pause or resume the turning cubes"},
+    {" ", 0, toggle_animation, "Pause or resume the cubes", "pause or resume the turning cubes"},
+    {"\x1b", 0, nullptr, "Quit", "quit"},
 };
 
 // strchr would also find the terminating NUL, so key 0 is ruled out first.
-bool runs_on(const key_command& command, unsigned char key)
+bool runs_on(const command& row, unsigned char key)
 {
-    return key != 0 && std::strchr(command.keys, key) != nullptr;
+    return key != 0 && std::strchr(row.keys, key) != nullptr;
 }
 
 // Adds one step and wraps strictly above the bound: 360 itself is held for a tick.
@@ -118,14 +114,16 @@ void turn(float& angle, double degrees)
 
 }  // namespace
 
+command_table key_commands() { return {keyboard_table, std::size(keyboard_table)}; }
+
 bool apply_key(unsigned char key)
 {
-    if (key == KEY_ESCAPE) {
-        return false;
-    }
-    for (const key_command& command : key_commands) {
-        if (runs_on(command, key)) {
-            command.run();
+    for (const command& row : keyboard_table) {
+        if (runs_on(row, key)) {
+            if (row.run == nullptr) {
+                return false;
+            }
+            row.run();
             break;
         }
     }
@@ -146,19 +144,4 @@ void advance_animation()
 void format_console_line(char* buf, std::size_t size)
 {
     std::snprintf(buf, size, "Camera: %f, %f, %f\n", cam_x, cam_y, cam_z);
-}
-
-std::vector<key_help_row> key_help_rows()
-{
-    std::vector<key_help_row> rows;
-    for (const key_command& command : key_commands) {
-        std::string names;  // "S, s", or "space"
-        for (const char* k = command.keys; *k != '\0'; ++k) {
-            names += names.empty() ? "" : ", ";
-            names += *k == ' ' ? std::string("space") : std::string(1, *k);
-        }
-        rows.push_back(
-            {names, static_cast<unsigned char>(command.keys[0]), command.label, command.help});
-    }
-    return rows;
 }

@@ -3,23 +3,33 @@
 #define ORVENA_INPUT_COMMANDS_H
 
 #include <cstddef>
-#include <string>
-#include <vector>
 
 constexpr unsigned char KEY_ESCAPE = 27;
+
+// A row of a command table: the keyboard's, here, and the teaching keys' beside it. The lists of
+// keys (--help, the key panel, the manual page) and the menu walk the rows as they stand.
+struct command {
+    const char* keys;   // the characters that run it, "Ss"; for a special key, its name, "F1"
+    int special;        // GLUT's code of that special key; 0 for a character key
+    void (*run)();      // nullptr for Escape, which ends the program instead
+    const char* label;  // for the menu: "Next light placement"
+    const char* help;   // for the lists: "next light placement: fixed, moving, at the viewpoint"
+};
+
+struct command_table {
+    const command* rows;
+    std::size_t count;
+
+    const command* begin() const { return rows; }
+    const command* end() const { return rows + count; }
+};
+
+// The keyboard's commands, Escape last.
+command_table key_commands();
 
 // Applies the key's command. Returns false for Escape, which changes nothing and ends the
 // program; every other key, mapped or not, returns true.
 bool apply_key(unsigned char key);
-
-// The command table, a row each, for the lists of keys and the menu.
-struct key_help_row {
-    std::string keys;   // "X", "S, s", "space"
-    unsigned char key;  // the first of them
-    const char* label;  // "Next light placement"
-    const char* help;   // "next light placement: fixed, moving, at the viewpoint"
-};
-std::vector<key_help_row> key_help_rows();
 
 // One timer tick: the light's orbit in the moving mode, the cubes while animate is set.
 void advance_animation();

@@ -1,19 +1,15 @@
-// The teaching panels, the mouse, the menu and full screen in GLUT's callbacks. Each only
-// changes state and asks for a frame; display_lesson only draws.
+// The teaching panels, the world view, the mouse and the menu in GLUT's callbacks. Each event
+// lays the window out once, asks the layout what the pointer is over, changes state and asks
+// for a frame where the picture changes; display_lesson only draws.
 #include "app/extras.h"
 #include "app/gl.h"
 #include "app/orvena.h"
-#include "input/input.h"
 #include "render/render.h"
 #include "teaching/drawing.h"
 #include "teaching/explore.h"
-#include "teaching/full_screen.h"
-#include "teaching/lesson.h"
-#include "teaching/panels.h"
-
-static_assert(GLUT_KEY_F1 == 1 && GLUT_KEY_F2 == 2 && GLUT_KEY_F3 == 3 &&
-                  GLUT_KEY_F11 == FULL_SCREEN_CODE,
-              "panel_keys and the key list give GLUT's codes for F1 to F3 and F11");
+#include "teaching/keys.h"
+#include "teaching/layout.h"
+#include "teaching/menu.h"
 
 namespace {
 
@@ -22,6 +18,26 @@ namespace {
 // not yet been told of.
 int window_width = 0;
 int window_height = 0;
+// The number marked in the frames on screen, which the pointer's next place may change.
+number_id marked = NO_NUMBER;
+
+// GLUT's wheel, without a wheel callback of its own: a press of button 3 a notch up, 4 down.
+constexpr int WHEEL_UP = 3;
+constexpr int WHEEL_DOWN = 4;
+
+int measure(const char* text) { return stroke_width(text); }
+
+window_layout layout_now() { return lay_out_window(window_width, window_height, measure); }
+
+// A new frame when something changed or the pointer reached another number; passing over the
+// panel between numbers, or within one, draws nothing.
+void redraw_if(bool changed, const window_layout& layout)
+{
+    if (changed || layout.number != marked) {
+        glutPostRedisplay();
+    }
+    marked = layout.number;
+}
 
 void lesson_reshape(int width, int height)
 {
@@ -30,94 +46,69 @@ void lesson_reshape(int width, int height)
     reshape(width, height);
 }
 
-number_id under_pointer() { return number_under_pointer(window_width, window_height); }
-
-// A new frame when a value changed or the pointer reached another number; passing over the
-// panel between numbers draws nothing.
-void redraw_if(bool changed, number_id before)
-{
-    if (changed || under_pointer() != before) {
-        glutPostRedisplay();
-    }
-}
-
-// The scene's frame, then the panels over it.
 void display_lesson()
 {
-    draw_frame();
-    draw_panels();
+    draw_lesson(window_width, window_height);
     glutSwapBuffers();
 }
 
-// Only the left button answers, and only on the call panel's numbers; the wheel and the middle
-// button do nothing. The right button is the menu's, which GLUT keeps to itself.
+// The left button drags a number of the call panel (w it flips) or turns the world view; the
+// wheel zooms the world view. The right button is the menu's, which GLUT keeps to itself.
 void mouse_button(int button, int state, int x, int y)
 {
-    if (button != GLUT_LEFT_BUTTON) {
-        return;
-    }
-    const number_id before = under_pointer();
     pointer = {true, x, y};
-    end_drag();
-    if (state == GLUT_UP) {
-        redraw_if(false, before);
+    bool changed = false;
+    if (button == GLUT_LEFT_BUTTON) {
+        end_drag();
+        const window_layout layout = layout_now();
+        if (state == GLUT_DOWN && layout.target == pointer_target::number) {
+            changed = press_number(layout.number, x, y, window_width, window_height);
+        } else if (state == GLUT_DOWN && layout.target == pointer_target::world_view) {
+            press_world_view(x, y);
+        }
+        redraw_if(changed, layout);
         return;
     }
-    const number_id pressed = under_pointer();
-    redraw_if(press_number(pressed, x, y, window_width, window_height), before);
+    const window_layout layout = layout_now();
+    if ((button == WHEEL_UP || button == WHEEL_DOWN) && state == GLUT_DOWN &&
+        layout.target == pointer_target::world_view && !drag.world) {
+        changed = zoom_world_view(button == WHEEL_UP ? 1 : -1);
+    }
+    redraw_if(changed, layout);
 }
 
 // With a button down, also past the window's edges.
-void mouse_drag(int x, int y)
+void pointer_dragged(int x, int y)
 {
-    const number_id before = under_pointer();
     pointer = {true, x, y};
-    redraw_if(drag_to(x, y), before);
+    const bool changed = drag_to(x, y);
+    redraw_if(changed, layout_now());
 }
 
 // No button is down, so a drag whose release went elsewhere is over.
-void mouse_hover(int x, int y)
+void pointer_moved(int x, int y)
 {
-    const number_id before = under_pointer();
     end_drag();
     pointer = {true, x, y};
-    redraw_if(false, before);
+    redraw_if(false, layout_now());
 }
 
 void mouse_entry(int state)
 {
-    const number_id before = under_pointer();
     pointer.inside = state == GLUT_ENTERED;
-    redraw_if(false, before);
+    redraw_if(false, layout_now());
 }
 
 // The menu takes the pointer, and the release of a button held meanwhile never comes.
 void menu_status(int status, int /*x*/, int /*y*/)
 {
     if (status == GLUT_MENU_IN_USE) {
-        const number_id before = under_pointer();
         end_drag();
-        redraw_if(false, before);
+        redraw_if(false, layout_now());
     }
 }
 
 }  // namespace
-
-void lesson_keyboard(unsigned char key, int x, int y)
-{
-    end_drag();
-    keyboard(key, x, y);
-}
-
-void lesson_special_key(int key, int /*x*/, int /*y*/)
-{
-    end_drag();
-    if (key == FULL_SCREEN_CODE) {
-        toggle_full_screen();
-    } else if (toggle_panel(key)) {
-        glutPostRedisplay();
-    }
-}
 
 void start_teaching()
 {
@@ -126,10 +117,9 @@ void start_teaching()
     glutKeyboardFunc(lesson_keyboard);
     glutSpecialFunc(lesson_special_key);
     glutMouseFunc(mouse_button);
-    glutMotionFunc(mouse_drag);
-    glutPassiveMotionFunc(mouse_hover);
+    glutMotionFunc(pointer_dragged);
+    glutPassiveMotionFunc(pointer_moved);
     glutEntryFunc(mouse_entry);
     glutMenuStatusFunc(menu_status);
     attach_menu();
-    look_for_window_manager();
 }

@@ -1,21 +1,22 @@
-// Drawing the teaching panels over the finished frame.
+// Drawing the window from its layout: the eye's view, the world view beside it and the text
+// panels over them.
 #ifndef ORVENA_TEACHING_DRAWING_H
 #define ORVENA_TEACHING_DRAWING_H
 
-#include "teaching/light_calls.h"
+#include "teaching/layout.h"
 
-// The panels that are shown; each puts back every GL state it changes.
-void draw_panels();
+// The whole window as the layout has it, into the back buffer, without the swap; each part
+// puts back every GL state it changes.
+void draw_window(const window_layout& layout);
 
-// The view from outside, in its square of the window.
-void draw_outside_view();
+// Lays out a window of this size from the state and draws it: what the display callback does
+// before the swap, and what a test reads back.
+void draw_lesson(int width, int height);
 
-// Runs draw with pixel coordinates over a viewport of width x height, origin at its lower
-// left. Needs the modelview matrix mode and leaves it so; both matrices are put back.
-void in_pixels(int width, int height, void (*draw)(int width, int height));
+// The world view in its rectangle of the window.
+void draw_world_view(const window_layout& layout);
 
-// The number of the call panel that the pointer is over in a window of this size, or the one
-// being dragged; NO_NUMBER while the panel is hidden.
-number_id number_under_pointer(int width, int height);
+// The call and key panels, where shown, with kept as what OpenGL kept of the light in this frame.
+void draw_text_panels(const window_layout& layout, const float kept[4]);
 
 #endif

@@ -5,9 +5,10 @@
 #include <cmath>
 
 #include "app/orvena.h"
+#include "teaching/light_calls.h"
 
 pointer_place pointer = {false, 0, 0};
-number_drag drag = {NO_NUMBER, 0, 0, 0, 1};
+mouse_drag drag = {NO_NUMBER, false, 0, 1, WORLD_VIEW_START, 0, 0};
 
 namespace {
 
@@ -101,12 +102,21 @@ bool press_number(number_id number, int x, int y, int width, int height)
     if (number == NO_NUMBER) {
         return false;
     }
-    drag = {number, *value_of(number), x, y, pixels_per_step(limit_of(number), width, height)};
+    drag = {number,         false, *value_of(number), pixels_per_step(limit_of(number), width, height),
+            WORLD_VIEW_START, x,     y};
     return false;
 }
 
+void press_world_view(int x, int y) { drag = {NO_NUMBER, true, 0, 1, world_view, x, y}; }
+
 bool drag_to(int x, int y)
 {
+    if (drag.world) {
+        const world_view_state next = turned(drag.start_view, x - drag.start_x, y - drag.start_y);
+        const bool changed = next.turn != world_view.turn || next.tilt != world_view.tilt;
+        world_view = next;
+        return changed;
+    }
     if (drag.number == NO_NUMBER) {
         return false;
     }
@@ -121,7 +131,19 @@ bool drag_to(int x, int y)
     return true;
 }
 
-void end_drag() { drag.number = NO_NUMBER; }
+void end_drag()
+{
+    drag.number = NO_NUMBER;
+    drag.world = false;
+}
+
+bool zoom_world_view(int notches)
+{
+    const world_view_state next = zoomed(world_view, notches);
+    const bool changed = next.zoom != world_view.zoom;
+    world_view = next;
+    return changed;
+}
 
 bool flip_w()
 {

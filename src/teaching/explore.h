@@ -1,10 +1,11 @@
-// Exploring the lesson with the mouse on the call panel: the number being dragged, the
-// pointer's place for the hover mark, and how a drag turns the pointer's way into a value.
+// Exploring the lesson with the mouse: the pointer's place, the drag under way (a number of the
+// call panel, or the world view turned), and how a drag turns the pointer's way into a value.
 // A state of its own beside the scene state; no GL, no GLUT.
 #ifndef ORVENA_TEACHING_EXPLORE_H
 #define ORVENA_TEACHING_EXPLORE_H
 
-#include "teaching/light_calls.h"
+#include "teaching/number_id.h"
+#include "teaching/world_camera.h"
 
 // Window pixels from the top left, as GLUT gives them.
 struct pointer_place {
@@ -13,14 +14,18 @@ struct pointer_place {
 };
 extern pointer_place pointer;
 
-struct number_drag {
-    number_id number;  // NO_NUMBER when no drag is under way
+// Both kinds of drag follow the pointer's way from the press, so that coming back to where it
+// began gives back exactly what was there.
+struct mouse_drag {
+    number_id number;  // the number being dragged; NO_NUMBER when none is
+    bool world;        // the world view being turned
     float start_value;
-    int start_x, start_y;
     // Taken at the press, so that a resize during the drag does not move the value.
     double pixels_per_step;
+    world_view_state start_view;
+    int start_x, start_y;
 };
-extern number_drag drag;
+extern mouse_drag drag;
 
 constexpr double DRAG_STEP = 0.1;
 constexpr float EYE_LIMIT = 10;
@@ -42,11 +47,17 @@ float dragged_value(float start, int dx, int dy, double pixels_per_step, float l
 // and a direction, the others start a drag. Returns true if a value changed.
 bool press_number(number_id number, int x, int y, int width, int height);
 
-// The drag's next pointer place; returns true if the value changed.
+// A left press on the world view at (x, y) starts turning it.
+void press_world_view(int x, int y);
+
+// The drag's next pointer place; returns true if the value or the view changed.
 bool drag_to(int x, int y);
 
-// Ends the drag, if one is under way; the value stays.
+// Ends the drag, if one is under way; the value and the view stay.
 void end_drag();
+
+// Notches of the wheel over the world view, in where positive; true if the view changed.
+bool zoom_world_view(int notches);
 
 // w from 1 to 0 and back; refused (false) where x, y and z are all within half a step of zero,
 // which gives no direction.

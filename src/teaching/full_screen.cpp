@@ -1,42 +1,49 @@
-// Full screen, with GLUT's own calls, and the place that GLUT alone gets wrong without a window
-// manager that fills the screen.
+// Full screen by the window manager where one runs that fills the screen, and by hand where none
+// does, decided each time F11 is pressed: a window manager may come up after the program, as in
+// a session that starts both at once, or replace another while it runs.
 #include "teaching/full_screen.h"
 
 #include "app/desktop.h"
 #include "app/gl.h"
+#include "teaching/panels.h"
 
 namespace {
 
-// Whether GLUT asks a window manager to fill the screen, as it decided when it started.
-bool window_manager_fills = true;
-// Where the window was before it filled the screen.
+// The window as it was made last, and how; where it was before it filled the screen by hand.
+bool filling = false;
+bool by_window_manager = false;
 int window_x = 0;
 int window_y = 0;
+int window_width = 0;
+int window_height = 0;
 
 }  // namespace
 
-// GLUT looks for a window manager once, as it starts; a window manager that comes or goes
-// later makes no difference to it, and so none here.
-void look_for_window_manager() { window_manager_fills = window_manager_fills_screen(); }
-
-// GLUT asks the window manager to fill the screen. Without one that does (a bare X server),
-// freeglut instead resizes the window to the screen but moves it by the negated place it had,
-// as though a frame stood round it, and on the way back gives back the size only; so the
-// window is moved to the corner, and back, here.
-void toggle_full_screen()
+// By hand the window takes the screen's size at its corner, and back; GLUT's own full screen,
+// where it found no window manager as it started, moves the window by its negated place, as
+// though a frame stood round it, and gives back the size only.
+void follow_full_screen()
 {
-    const bool by_hand = !window_manager_fills;
-    if (glutGet(GLUT_FULL_SCREEN) == 0) {
+    if (full_screen_wanted == filling) {
+        return;
+    }
+    filling = full_screen_wanted;
+    if (filling) {
+        by_window_manager = window_manager_fills_screen();
         window_x = glutGet(GLUT_WINDOW_X);
         window_y = glutGet(GLUT_WINDOW_Y);
-        glutFullScreen();
-        if (by_hand) {
+        window_width = glutGet(GLUT_WINDOW_WIDTH);
+        window_height = glutGet(GLUT_WINDOW_HEIGHT);
+        if (by_window_manager) {
+            ask_to_fill_screen(true);
+        } else {
             glutPositionWindow(0, 0);
+            glutReshapeWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
         }
+    } else if (by_window_manager && window_manager_fills_screen()) {
+        ask_to_fill_screen(false);
     } else {
-        glutLeaveFullScreen();
-        if (by_hand) {
-            glutPositionWindow(window_x, window_y);
-        }
+        glutPositionWindow(window_x, window_y);
+        glutReshapeWindow(window_width, window_height);
     }
 }

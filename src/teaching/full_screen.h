@@ -2,10 +2,8 @@
 #ifndef ORVENA_TEACHING_FULL_SCREEN_H
 #define ORVENA_TEACHING_FULL_SCREEN_H
 
-// Notes, as the window opens, whether a window manager fills the screen for GLUT.
-void look_for_window_manager();
-
-// On the current window; takes effect when GLUT next handles its events.
-void toggle_full_screen();
+// Makes the current window fill the screen, or give it back, as full_screen_wanted says, if it
+// does not already. Takes effect when GLUT next handles its events.
+void follow_full_screen();
 
 #endif

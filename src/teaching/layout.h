@@ -1,12 +1,17 @@
-// Where the teaching panels stand in the window, in whole pixels from its lower left corner,
-// and where each line and number of the call panel lands. Drawing and the mouse use the same
-// functions, so what is drawn and what the pointer hits cannot disagree. No GL.
+// Everything the window shows and where, in whole pixels from its lower left corner, worked out
+// in one pass from the state, the window's size and the pointer: the eye's view and the world
+// view, the panels with their lines and numbers, the world view's labels, and what the pointer
+// is over. Drawing paints from it and the mouse asks it, so what is drawn and what is hit cannot
+// disagree. No GL.
 #ifndef ORVENA_TEACHING_LAYOUT_H
 #define ORVENA_TEACHING_LAYOUT_H
 
+#include <string>
 #include <vector>
 
 #include "teaching/light_calls.h"
+#include "teaching/number_id.h"
+#include "teaching/world_camera.h"
 
 // A rectangle of window pixels.
 struct pixel_rect {
@@ -16,6 +21,7 @@ struct pixel_rect {
     {
         return px >= x && px < x + width && py >= y && py < y + height;
     }
+    bool empty() const { return width < 1 || height < 1; }
 };
 
 // In the stroke font's units: capitals are 100 high; a row takes 160, from 35 below its
@@ -28,24 +34,17 @@ constexpr float DESCENDER = 33.33F;
 constexpr float ABOVE_BASELINE = 119;
 constexpr float PAD = 60;
 
-// Font units to pixels for a panel of width x height font units in a room of pixels: as large
-// as the room allows, with capitals at most a fortieth of the window's smaller side.
-float panel_scale(float width, float height, float room_width, float room_height, float smaller);
-
-// The panel's rectangle at whole pixels, from its corner, its size in font units and its scale.
-pixel_rect panel_rect(float x, float y, float width, float height, float scale);
-
-// The view from outside: a square of 45 % of the window's smaller side, 2 % of it from the top
-// left corner. Empty when the window has no room for it.
-pixel_rect outside_square(int width, int height);
-
 // Widths of text in the stroke font's units: stroke_width in the program.
 using text_measure = int (*)(const char* text);
 
+// A line of text as it is drawn: its glyphs from x along the baseline, within its band.
 struct placed_line {
     pixel_rect band;  // the line's rows, across the whole panel
-    float x;          // where its text starts, right of the arrow's room
+    float x;
     float baseline;
+    std::string text;  // for the line of what OpenGL kept, filled in as the frame is drawn
+    bool marked;       // drawn in the marking colour
+    bool kept;         // the line of what OpenGL kept
 };
 
 struct placed_number {
@@ -53,29 +52,76 @@ struct placed_number {
     pixel_rect box;  // the number's rows and columns, whole pixels round its text
 };
 
+// F2: the calls with which the frame places the camera and the light.
 struct call_panel_layout {
-    pixel_rect panel;  // the backdrop; empty when the window has no room for it
+    pixel_rect panel;  // the backdrop; empty when the panel is hidden or has no room
     float scale;       // pixels a font unit
-    float arrow_x;     // where the marked line's arrow starts
     std::vector<placed_line> lines;
     std::vector<placed_number> numbers;
+};
+
+// F1: every key and what it does, in two columns, with the mouse's buttons after them.
+struct key_panel_layout {
+    pixel_rect panel;  // empty when the panel is hidden or has no room
+    float scale;
+    std::vector<placed_line> keys;  // marked: the keys' column
+    std::vector<placed_line> help;
+};
+
+enum class label_colour { white, light, eye, caption };
+
+struct world_label {
+    std::string text;
+    label_colour colour;
+    float x;
+    float baseline;
+};
+
+// F3: the world seen from outside, beside the eye's view.
+struct world_view_layout {
+    pixel_rect view;  // empty when the world view is hidden or has no room
+    world_camera camera;
+    world_light light;
+    eye_pyramid pyramid;  // the eye's field of view, as wide and high as its view
+    float label_scale;    // pixels a font unit of the labels
+    std::vector<world_label> labels;
+};
+
+enum class pointer_target { none, eye_view, world_view, call_panel, number, key_panel };
+
+struct window_layout {
+    int width;
+    int height;
+    pixel_rect eye;  // the eye's view: the whole window, or a half of it beside the world view
+    world_view_layout world;
+    call_panel_layout calls;
+    key_panel_layout keys;
+    pointer_target target;  // what the pointer is over, or what it drags
+    number_id number;       // the number under the pointer or being dragged, marked and explained
 };
 
 // The marked line's arrow, in the room left of every line.
 constexpr const char* CALL_ARROW = "=> ";
 
-// Just above the status lines, from the left, and below the room of the view from outside. The
-// panel is at least as wide as the widest line that the numbers within the mouse's limits can
-// make, so that neither a mode, nor a drag, nor the help line changes the size of its text;
-// the last line, the help line, is not measured.
-call_panel_layout lay_out_call_panel(int width, int height, const std::vector<panel_line>& lines,
-                                     text_measure measure);
-
-// The number whose box holds the pixel (x, y), from the lower left; NO_NUMBER elsewhere.
-number_id number_at(const call_panel_layout& layout, int x, int y);
-
 // The widest line the call panel makes room for, in font units: what OpenGL keeps of a light
 // as far from the eye as the mouse's limits allow, every coordinate at -26.00, with a margin.
 constexpr float CALLS_WIDTH = 4400;
+
+// With F3 the window splits in two views of equal size, side by side where it is at least this
+// many times as wide as it is high, and one above the other otherwise: a half narrower than
+// 0.875 of its height would cut off the status lines, which start two units left of its middle.
+constexpr int SIDE_BY_SIDE_WIDTH = 7;
+constexpr int SIDE_BY_SIDE_HEIGHT = 4;
+
+// The layout of a window of width x height: the eye's view and the world view first; the call
+// panel just above the status lines, or with the world view shown, in a room of its own below
+// that view, or over its lower part where a room would leave the view less than half its half;
+// the key panel in the middle of the window, over the others. The call panel is as wide as the
+// widest line that the numbers within the mouse's limits can make, and as high as its most
+// lines, so that neither a mode, nor a drag, nor the help line changes the size of its text.
+window_layout lay_out_window(int width, int height, text_measure measure);
+
+// The number whose box holds the pixel (x, y), from the lower left; NO_NUMBER elsewhere.
+number_id number_at(const call_panel_layout& layout, int x, int y);
 
 #endif

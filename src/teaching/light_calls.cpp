@@ -41,8 +41,10 @@ class line_of {
     panel_line done() const { return line_; }
 
   private:
-    panel_line line_;
+    panel_line line_{};
 };
+
+panel_line plain(const std::string& text) { return {text, false, {}, false}; }
 
 bool directional() { return light_pos[3] == 0; }
 
@@ -62,10 +64,18 @@ bool no_direction()
            std::fabs(light_pos[2]) < 0.05F;
 }
 
-std::vector<panel_line> light_call_lines(const float kept[4])
+std::string kept_line(const float kept[4])
+{
+    return format("OpenGL keeps (%.2f, %.2f, %.2f, %.2f) in eye coordinates", shown(kept[0]),
+                  shown(kept[1]), shown(kept[2]), shown(kept[3]));
+}
+
+// The braces stand a space off the numbers: in the stroke font a brace and a digit beside it
+// are a pixel or two apart, and they run together.
+std::vector<panel_line> light_call_lines()
 {
     const panel_line light = line_of(true)
-                                 .text("glLightfv(GL_LIGHT0, GL_POSITION, {")
+                                 .text("glLightfv(GL_LIGHT0, GL_POSITION, { ")
                                  .number(LIGHT_X, light_pos[0])
                                  .text(", ")
                                  .number(LIGHT_Y, light_pos[1])
@@ -73,13 +83,9 @@ std::vector<panel_line> light_call_lines(const float kept[4])
                                  .number(LIGHT_Z, light_pos[2])
                                  .text(", ")
                                  .number(LIGHT_W, light_pos[3])
-                                 .text("});")
+                                 .text(" });")
                                  .done();
-    const panel_line kept_line = {format("OpenGL keeps (%.2f, %.2f, %.2f, %.2f) in eye coordinates",
-                                         shown(kept[0]), shown(kept[1]), shown(kept[2]),
-                                         shown(kept[3])),
-                                  false,
-                                  {}};
+    const panel_line kept = {"", false, {}, true};
     const panel_line camera = line_of()
                                   .text("gluLookAt(")
                                   .number(EYE_X, cam_x)
@@ -90,40 +96,32 @@ std::vector<panel_line> light_call_lines(const float kept[4])
                                   .text(",  0, 0, 0,  0, 1, 0);")
                                   .done();
 
-    std::vector<panel_line> lines = {{"This frame places the light with:", false, {}},
-                                     {"glLoadIdentity();", false, {}}};
+    std::vector<panel_line> lines = {plain("This frame places the light with:"),
+                                     plain("glLoadIdentity();")};
     if (light_mode == LIGHT_VIEWPOINT) {
         lines.push_back(light);
-        lines.push_back(kept_line);
+        lines.push_back(kept);
         lines.push_back(camera);
-        lines.push_back({directional()
+        lines.push_back(plain(directional()
                              ? "taken in eye coordinates: a direction that turns with the eye"
-                             : "taken in eye coordinates: the light moves with the eye",
-                         false,
-                         {}});
+                             : "taken in eye coordinates: the light moves with the eye"));
     } else if (light_mode == LIGHT_MOVING) {
         lines.push_back(camera);
-        lines.push_back({"glPushMatrix();", false, {}});
-        lines.push_back({format("glRotatef(%.2f, %.2f, %.2f, %.2f);", shown(light_angle),
-                                shown(light_axis[0]), shown(light_axis[1]), shown(light_axis[2])),
-                         false,
-                         {}});
+        lines.push_back(plain("glPushMatrix();"));
+        lines.push_back(plain(format("glRotatef(%.2f, %.2f, %.2f, %.2f);", shown(light_angle),
+                                shown(light_axis[0]), shown(light_axis[1]), shown(light_axis[2]))));
         lines.push_back(light);
-        lines.push_back(kept_line);
-        lines.push_back({"glPopMatrix();", false, {}});
-        lines.push_back({directional()
+        lines.push_back(kept);
+        lines.push_back(plain("glPopMatrix();"));
+        lines.push_back(plain(directional()
                              ? "taken in world coordinates turned by the angle: a direction"
-                             : "taken in world coordinates turned by the angle about the axis",
-                         false,
-                         {}});
+                             : "taken in world coordinates turned by the angle about the axis"));
     } else {
         lines.push_back(camera);
         lines.push_back(light);
-        lines.push_back(kept_line);
-        lines.push_back({directional() ? "taken in world coordinates: a direction, parallel rays"
-                                       : "taken in world coordinates",
-                         false,
-                         {}});
+        lines.push_back(kept);
+        lines.push_back(plain(directional() ? "taken in world coordinates: a direction, parallel rays"
+                                       : "taken in world coordinates"));
     }
     return lines;
 }

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-// The numbers of the panel that answer the mouse: the eye in gluLookAt, light_pos in glLightfv.
-enum number_id { NO_NUMBER = -1, EYE_X, EYE_Y, EYE_Z, LIGHT_X, LIGHT_Y, LIGHT_Z, LIGHT_W };
+#include "teaching/number_id.h"
 
 // Characters [begin, end) of a line's text show the number.
 struct number_span {
@@ -22,12 +21,17 @@ struct panel_line {
     std::string text;
     bool marked;  // the light-position call, the line that matters
     std::vector<number_span> numbers;
+    // What OpenGL kept of the position, which the frame reads back as it places the light: the
+    // text comes from kept_line once the frame has drawn that far.
+    bool kept;
 };
 
-// A title; the calls, with under the light's call what OpenGL kept of the position (kept, as
-// glGetLightfv read it back in the frame); and a line saying in which coordinates OpenGL took
-// light_pos. Every number is shown with two decimals.
-std::vector<panel_line> light_call_lines(const float kept[4]);
+// A title; the calls, with under the light's call the line of what OpenGL kept; and a line
+// saying in which coordinates OpenGL took light_pos. Every number is shown with two decimals.
+std::vector<panel_line> light_call_lines();
+
+// What OpenGL kept of the position, as glGetLightfv read it back in the frame.
+std::string kept_line(const float kept[4]);
 
 // Whether light_pos x, y and z all lie within half a step of the mouse's drag (0.1) from zero:
 // a light there gives no direction, so w stays 1.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/render.h"
+#include "teaching/pixels.h"
 
 namespace {
 
@@ -44,21 +45,16 @@ bool texture_fits(int width, int height, GLint format = GL_RGB)
 // Copies the rectangle of the frame into the picture's texture, made width x height first.
 void take(panel_picture& picture, int width, int height, const pixel_rect& rect)
 {
-    if (picture.texture == 0) {
-        glGenTextures(1, &picture.texture);
-    }
-    glBindTexture(GL_TEXTURE_2D, picture.texture);
     if (width != picture.texture_width || height != picture.texture_height) {
         // Zeros where the rectangle does not reach, rather than whatever the memory held; four
         // bytes a texel, so that every row meets the default unpack alignment.
         const std::vector<GLubyte> zeros(static_cast<std::size_t>(width) *
                                          static_cast<std::size_t>(height) * 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     zeros.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        set_texture(picture.texture, width, height, GL_RGB, GL_RGBA, zeros.data());
         picture.texture_width = width;
         picture.texture_height = height;
+    } else {
+        glBindTexture(GL_TEXTURE_2D, picture.texture);
     }
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, rect.x, rect.y, rect.width, rect.height);
 }
@@ -159,16 +155,9 @@ bool keep_glyphs(glyph_atlas& atlas, float scale, const pixel_rect& scratch)
     {
         if (cell_width <= scratch.width && cell_height <= scratch.height &&
             texture_fits(width, height, GL_INTENSITY)) {
-            if (atlas.texture == 0) {
-                glGenTextures(1, &atlas.texture);
-            }
-            glBindTexture(GL_TEXTURE_2D, atlas.texture);
             const std::vector<GLubyte> zeros(static_cast<std::size_t>(width) *
                                              static_cast<std::size_t>(height));
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_INTENSITY, width, height, 0, GL_LUMINANCE,
-                         GL_UNSIGNED_BYTE, zeros.data());
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            set_texture(atlas.texture, width, height, GL_INTENSITY, GL_LUMINANCE, zeros.data());
             glEnable(GL_SCISSOR_TEST);
             glScissor(scratch.x, scratch.y, cell_width, cell_height);
             glClearColor(0, 0, 0, 0);
