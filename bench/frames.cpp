@@ -1,6 +1,7 @@
 // One frame's cost on the benchmark's GL driver, drawn in this process by the program's own
 // functions, against the floor of a frame that only clears and swaps.
 #include <algorithm>
+#include <initializer_list>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include "teaching/drawing.h"
 #include "teaching/explore.h"
 #include "teaching/panels.h"
+#include "teaching/world_camera.h"
 
 // glutMainLoopEvent: this program runs its own loop. Linux only, like the benchmark.
 #include <GL/freeglut_ext.h>
@@ -46,40 +48,54 @@ void text_frame()
     draw_overlay();
 }
 
-// The frame as display draws it with all three teaching panels shown.
-void panels_frame()
+// The window's size, for the frames that lay it out.
+int window_width = 500;
+int window_height = 500;
+
+// The frame as display draws it with these panels shown.
+void lesson_frame(std::initializer_list<panel_id> shown)
 {
-    draw_frame();
-    std::fill(std::begin(panel_shown), std::end(panel_shown), true);
-    draw_panels();
+    for (const panel_id p : shown) {
+        panel_shown[p] = true;
+    }
+    draw_lesson(window_width, window_height);
     std::fill(std::begin(panel_shown), std::end(panel_shown), false);
 }
 
-// The same while the light orbits: the call panel's rotation line and the line of what OpenGL
-// kept change in every frame, so those two are stroked afresh each time instead of shown from
-// their pictures.
-void panels_moving_frame()
+// The key panel and the call panel.
+void panels_frame() { lesson_frame({PANEL_KEYS, PANEL_CALLS}); }
+
+// The world view beside the eye's.
+void world_frame() { lesson_frame({PANEL_WORLD}); }
+
+// The world view turned a step each frame, as a drag turns it.
+void world_drag_frame()
+{
+    world_view.turn = (world_view.turn + 1) % TURN_STEPS;
+    lesson_frame({PANEL_WORLD});
+}
+
+// The call panel beside the world view while the light orbits: the call panel's rotation line
+// and the line of what OpenGL kept change in every frame, so those two are put together from
+// glyphs each time instead of shown from their pictures.
+void calls_orbit_frame()
 {
     light_mode = LIGHT_MOVING;
     light_angle = light_angle >= 360 ? 0 : light_angle + 1;
-    panels_frame();
+    lesson_frame({PANEL_CALLS, PANEL_WORLD});
     light_mode = LIGHT_FIXED;
 }
 
-// A drag of the eye's x with the call panel and the view from outside shown: a step of 0.1 in
-// every frame, so that gluLookAt's line and what OpenGL kept are stroked afresh, the number is
-// marked, and the view from outside follows the eye.
-void drag_frame()
+// A drag of the eye's x with the call panel and the world view shown: a step of 0.1 in every
+// frame, so that gluLookAt's line and what OpenGL kept change, the number is marked, and the
+// world view follows the eye.
+void number_drag_frame()
 {
-    panel_shown[PANEL_CALLS] = true;
-    panel_shown[PANEL_OUTSIDE] = true;
     drag.number = EYE_X;
     cam_x = cam_x > HOME_X ? HOME_X : HOME_X + 0.1F;
-    draw_frame();
-    draw_panels();
+    lesson_frame({PANEL_CALLS, PANEL_WORLD});
     drag.number = NO_NUMBER;
     cam_x = HOME_X;
-    std::fill(std::begin(panel_shown), std::end(panel_shown), false);
 }
 
 // Milliseconds a frame: draw, swap, and wait for the driver to finish, as many times as fit in
@@ -156,35 +172,45 @@ frame_costs measure_frames(const std::string& display, double seconds_each, int 
     costs.gl_version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     costs.width = glutGet(GLUT_WINDOW_WIDTH);
     costs.height = glutGet(GLUT_WINDOW_HEIGHT);
+    window_width = costs.width;
+    window_height = costs.height;
 
     // Rounds take turns, so a slow patch of the machine falls on every kind of frame alike.
     std::vector<double> floor_ms;
     std::vector<double> scene_ms;
     std::vector<double> text_ms;
     std::vector<double> panels_ms;
-    std::vector<double> panels_moving_ms;
-    std::vector<double> drag_ms;
+    std::vector<double> world_ms;
+    std::vector<double> world_drag_ms;
+    std::vector<double> calls_orbit_ms;
+    std::vector<double> number_drag_ms;
     int frames = 0;
     for (int round = 0; round < rounds; ++round) {
         floor_ms.push_back(time_frames(floor_frame, seconds_each, frames));
         scene_ms.push_back(time_frames(draw_frame, seconds_each, frames));
         text_ms.push_back(time_frames(text_frame, seconds_each, frames));
         panels_ms.push_back(time_frames(panels_frame, seconds_each, frames));
-        panels_moving_ms.push_back(time_frames(panels_moving_frame, seconds_each, frames));
-        drag_ms.push_back(time_frames(drag_frame, seconds_each, frames));
+        world_ms.push_back(time_frames(world_frame, seconds_each, frames));
+        world_drag_ms.push_back(time_frames(world_drag_frame, seconds_each, frames));
+        calls_orbit_ms.push_back(time_frames(calls_orbit_frame, seconds_each, frames));
+        number_drag_ms.push_back(time_frames(number_drag_frame, seconds_each, frames));
     }
     costs.floor = summary(floor_ms);
     costs.scene = summary(scene_ms);
     costs.text = summary(text_ms);
     costs.panels = summary(panels_ms);
-    costs.panels_moving = summary(panels_moving_ms);
-    costs.drag = summary(drag_ms);
+    costs.world = summary(world_ms);
+    costs.world_drag = summary(world_drag_ms);
+    costs.calls_orbit = summary(calls_orbit_ms);
+    costs.number_drag = summary(number_drag_ms);
     costs.scene_ratio = round_ratio(scene_ms, floor_ms);
     costs.panels_ratio = round_ratio(panels_ms, scene_ms);
-    costs.panels_moving_ratio = round_ratio(panels_moving_ms, scene_ms);
-    costs.drag_ratio = round_ratio(drag_ms, scene_ms);
+    costs.world_ratio = round_ratio(world_ms, scene_ms);
+    costs.world_drag_ratio = round_ratio(world_drag_ms, scene_ms);
+    costs.calls_orbit_ratio = round_ratio(calls_orbit_ms, scene_ms);
+    costs.number_drag_ratio = round_ratio(number_drag_ms, scene_ms);
     costs.rounds = rounds;
-    costs.frames_per_kind = frames / 6;
+    costs.frames_per_kind = frames / 8;
     // Closes the connection before the server goes, which GLUT would take for a fatal error.
     glutExit();
     return costs;

@@ -88,9 +88,11 @@ void report(const frame_costs& frames, const program_costs& program, const optio
     print_row("floor: clear + swap + finish", frames.floor);
     print_row("scene: draw_frame + swap + finish", frames.scene);
     print_row("text: stroke text only + swap + finish", frames.text);
-    print_row("panels: draw_frame and all three panels + swap + finish", frames.panels);
-    print_row("panels, light orbiting: the call panel new each frame", frames.panels_moving);
-    print_row("drag: F2 and F3, the eye's x a step each frame", frames.drag);
+    print_row("panels: F1 and F2 + swap + finish", frames.panels);
+    print_row("world view: F3 + swap + finish", frames.world);
+    print_row("world view turned a step each frame", frames.world_drag);
+    print_row("F2 and F3, the light orbiting", frames.calls_orbit);
+    print_row("F2 and F3, the eye's x dragged a step each frame", frames.number_drag);
     // Each ratio judged is the median of the rounds' own ratios; the ratio of the best rounds
     // stands beside it.
     const auto ratio_line = [](const char* what, const frame_time& kind, const frame_time& base,
@@ -106,10 +108,14 @@ void report(const frame_costs& frames, const program_costs& program, const optio
                     text_share(frames.floor, frames.scene, frames.text, &frame_time::median_ms));
     ratio_line("panels / scene", frames.panels, frames.scene, frames.panels_ratio, "at most 3.0",
                frames.panels_ratio <= 3.0);
-    ratio_line("panels / scene, light orbiting", frames.panels_moving, frames.scene,
-               frames.panels_moving_ratio, "at most 3.0", frames.panels_moving_ratio <= 3.0);
-    ratio_line("drag / scene", frames.drag, frames.scene, frames.drag_ratio, "at most 3.0",
-               frames.drag_ratio <= 3.0);
+    ratio_line("world view / scene", frames.world, frames.scene, frames.world_ratio, "at most 2.5",
+               frames.world_ratio <= 2.5);
+    ratio_line("world view turned / scene", frames.world_drag, frames.scene,
+               frames.world_drag_ratio, "at most 3.0", frames.world_drag_ratio <= 3.0);
+    ratio_line("F2 and F3, light orbiting / scene", frames.calls_orbit, frames.scene,
+               frames.calls_orbit_ratio, "at most 3.5", frames.calls_orbit_ratio <= 3.5);
+    ratio_line("F2 and F3, number dragged / scene", frames.number_drag, frames.scene,
+               frames.number_drag_ratio, "at most 3.0", frames.number_drag_ratio <= 3.0);
     std::printf("\n");
     std::printf("orvena animating: %.2f%% of one core over %.1f s, %d frames (%.1f a second) "
                 "(target under 2%%: %s)\n",

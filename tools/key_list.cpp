@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "app/extras.h"
-#include "teaching/key_list.h"
+#include "teaching/commands.h"
 
 int main(int argc, char** argv)
 {

@@ -6,8 +6,9 @@
 #include "teaching/world_camera.h"
 
 const mouse_row mouse_rows[MOUSE_ROW_COUNT] = {
-    {"drag", "a number of F2's calls (up or right raises it), or the world view to turn it"},
+    {"drag", "a number of F2's calls: up or right raises it"},
     {"click", "w of F2's glLightfv: a point light or a direction"},
+    {"drag", "the world view (F3): turn it"},
     {"wheel", "over the world view: zoom in or out"},
     {"menu", "the right button: every command above"},
 };
@@ -19,9 +20,9 @@ const command teaching_table[] = {
     {"F2", KEY_F2, toggle_call_panel, "Light calls",
      "show or hide the calls that place the camera and the light"},
     {"F3", KEY_F3, toggle_world_view, "World view",
-     "show or hide the world view: the eye and the light seen from outside"},
+     "show or hide the world view beside the eye's view"},
     {"Home", KEY_HOME, reset_world_view, "World view as it started",
-     "turn and zoom the world view back to where it started"},
+     "the world view turned and zoomed as it started"},
     {"F11", KEY_F11, toggle_full_screen_wanted, "Full screen",
      "fill the screen, or give the window back its size and place"},
 };

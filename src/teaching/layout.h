@@ -81,7 +81,7 @@ struct world_label {
 struct world_view_layout {
     pixel_rect view;  // empty when the world view is hidden or has no room
     world_camera camera;
-    world_light light;
+    light_place light;
     eye_pyramid pyramid;  // the eye's field of view, as wide and high as its view
     float label_scale;    // pixels a font unit of the labels
     std::vector<world_label> labels;

@@ -16,19 +16,15 @@ void outline(const pixel_rect& rect)
     const auto y0 = static_cast<float>(rect.y) + 0.5F;
     const auto x1 = static_cast<float>(rect.x + rect.width) - 0.5F;
     const auto y1 = static_cast<float>(rect.y + rect.height) - 0.5F;
-    glPushAttrib(GL_LINE_BIT);
+    glLineWidth(1);
+    glBegin(GL_LINE_LOOP);
     {
-        glLineWidth(1);
-        glBegin(GL_LINE_LOOP);
-        {
-            glVertex2f(x0, y0);
-            glVertex2f(x1, y0);
-            glVertex2f(x1, y1);
-            glVertex2f(x0, y1);
-        }
-        glEnd();
+        glVertex2f(x0, y0);
+        glVertex2f(x1, y0);
+        glVertex2f(x1, y1);
+        glVertex2f(x0, y1);
     }
-    glPopAttrib();
+    glEnd();
 }
 
 void set_texture(GLuint& texture, int width, int height, GLint internal_format, GLenum format,

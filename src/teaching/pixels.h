@@ -32,8 +32,10 @@ template <typename Draw> void in_pixels(int width, int height, Draw draw)
 // which software renderers draw far faster than fractions.
 void set_text_line_width(float scale);
 
-// The rectangle's outermost pixels, in the current colour and line width 1. Needs pixel
-// coordinates.
+// The rectangle's outermost pixels, in the current colour, with line width 1. Needs pixel
+// coordinates, and the caller's push of the line bit: a push of its own, nested in the caller's
+// push of the current bit, left the outline's colour current after both were popped on Mesa
+// 22.3's llvmpipe.
 void outline(const pixel_rect& rect);
 
 // Makes the texture, if it is 0, binds it and gives it width x height texels from pixels,

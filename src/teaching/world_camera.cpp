@@ -17,9 +17,11 @@ namespace {
 constexpr double WORLD_FOVY = 40;
 // Each notch of the wheel takes the camera in or out by a fourth of an octave.
 const double ZOOM_FACTOR = std::pow(2.0, 0.25);
-// What must be in view keeps within this share of the view's half width and half height, so
-// that a ball and its label stay whole.
-constexpr double KEEP_WITHIN = 0.75;
+// The start fits the scene within this share of the view's half width and half height; the eye
+// and the light keep within the larger share, so that their balls and labels stay whole and the
+// wheel can take the view in a little from the start.
+constexpr double START_WITHIN = 0.7;
+constexpr double KEEP_WITHIN = 0.9;
 constexpr double LIGHT_BALL_SHARE = 0.02;
 constexpr double EYE_BALL_SHARE = 0.014;
 // The rays of a direction: from this far from the origin to that near, this far apart.
@@ -47,12 +49,13 @@ glm::dvec3 across(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& ot
 }
 
 // The nearest distance at which a camera that looks at the origin from direction (unit) sees
-// the point within KEEP_WITHIN of the middle of a view of this aspect.
-double distance_to_see(const glm::dvec3& point, const glm::dvec3& direction, double aspect)
+// the point within a share of the half width and height of a view of this aspect.
+double distance_to_see(const glm::dvec3& point, const glm::dvec3& direction, double aspect,
+                       double within = KEEP_WITHIN)
 {
     const glm::dvec3 right = across(-direction, {0, 1, 0}, {1, 0, 0});
     const glm::dvec3 up = glm::cross(right, -direction);
-    const double half_height = KEEP_WITHIN * std::tan(glm::radians(WORLD_FOVY / 2));
+    const double half_height = within * std::tan(glm::radians(WORLD_FOVY / 2));
     const double half_width = half_height * aspect;
     const double toward = glm::dot(point, direction);
     return std::max(toward + std::abs(glm::dot(point, right)) / half_width,
@@ -64,20 +67,22 @@ double distance_to_see(const glm::dvec3& point, const glm::dvec3& direction, dou
 double start_distance(double aspect)
 {
     const glm::dvec3 direction = direction_of(WORLD_VIEW_START);
-    double d = distance_to_see({HOME_X, HOME_Y, HOME_Z}, direction, aspect);
+    const auto to_see = [&](const glm::dvec3& p) {
+        return distance_to_see(p, direction, aspect, START_WITHIN);
+    };
+    double d = to_see({HOME_X, HOME_Y, HOME_Z});
     for (int axis = 0; axis < 3; ++axis) {
         for (const double end : {-AXIS_LABEL_REACH, AXIS_LABEL_REACH}) {
             glm::dvec3 p(0);
             p[axis] = end;
-            d = std::max(d, distance_to_see(p, direction, aspect));
+            d = std::max(d, to_see(p));
         }
     }
     for (int degrees = 0; degrees < 360; degrees += 15) {
         const double a = glm::radians(static_cast<double>(degrees));
         const double c = LIGHT_DISTANCE * std::cos(a);
         const double s = LIGHT_DISTANCE * std::sin(a);
-        d = std::max({d, distance_to_see({c, s, 0}, direction, aspect),
-                      distance_to_see({0, c, s}, direction, aspect)});
+        d = std::max({d, to_see({c, s, 0}), to_see({0, c, s})});
     }
     return d;
 }
@@ -129,11 +134,11 @@ glm::dmat4 light_to_world()
 
 }  // namespace
 
-world_light light_in_world()
+light_place light_in_world()
 {
     const glm::dmat4 m = light_to_world();
     const glm::dvec3 stored(light_pos[0], light_pos[1], light_pos[2]);
-    world_light light{};
+    light_place light{};
     light.directional = light_pos[3] == 0;
     light.position = glm::dvec3(m * glm::dvec4(stored, 1));
     const glm::dvec3 direction(m * glm::dvec4(stored, 0));
@@ -161,7 +166,7 @@ eye_pyramid field_of_view(double aspect)
              middle + right * f.right + up * f.up, middle - right * f.right + up * f.up}};
 }
 
-ray_segments rays_of(const world_light& light)
+ray_segments rays_of(const light_place& light)
 {
     ray_segments rays{};
     const glm::dvec3 side = across(light.toward, {0, 1, 0}, {1, 0, 0});
@@ -179,7 +184,7 @@ world_camera world_camera_for(const world_view_state& view, double aspect, doubl
 {
     const glm::dvec3 direction = direction_of(view);
     double distance = start_distance(aspect) * std::pow(ZOOM_FACTOR, -view.zoom);
-    const world_light light = light_in_world();
+    const light_place light = light_in_world();
     const glm::dvec3 eye = eye_position();
     distance = std::max(distance, distance_to_see(eye, direction, aspect));
     if (light.directional) {

@@ -37,7 +37,7 @@ world_view_state zoomed(const world_view_state& view, int notches);
 void reset_world_view();
 
 // The light as the world view shows it, in world coordinates: where the frame's light really is.
-struct world_light {
+struct light_place {
     bool directional;           // w = 0: parallel rays, from where toward points
     glm::dvec3 position;        // a point light's place
     glm::dvec3 toward;          // a direction's: unit, towards the light; zero if it has none
@@ -46,7 +46,7 @@ struct world_light {
     glm::dvec3 orbit_axis;      // unit
     double orbit_radius;        // 0 for a light on the axis
 };
-world_light light_in_world();
+light_place light_in_world();
 
 // The eye's frame in the world, as gluLookAt builds it from the eye, the origin and +Y: the eye,
 // and its right, up and forward directions, of unit length.
@@ -72,7 +72,7 @@ struct ray_segments {
     glm::dvec3 far[RAY_COUNT];
     glm::dvec3 near[RAY_COUNT];
 };
-ray_segments rays_of(const world_light& light);
+ray_segments rays_of(const light_place& light);
 
 // The world view's camera for a view of this aspect, beside an eye's view of eye_aspect: it
 // looks at the origin with +Y up from the direction that turn and tilt give. Its distance fits

@@ -59,7 +59,7 @@ void draw_axis_lines()
 // the moving mode the circle the light runs on.
 void draw_light(const world_view_layout& world)
 {
-    const world_light& light = world.light;
+    const light_place& light = world.light;
     glColor4fv(LIGHT_COLOUR);
     if (!light.directional) {
         ball(light.position, light_ball_radius(world.camera));
@@ -145,7 +145,7 @@ const float* colour_of(label_colour colour)
 // that the same faces are lit as in the eye's view.
 void draw_world(const world_view_layout& world)
 {
-    const world_light& light = world.light;
+    const light_place& light = world.light;
     const float position[4] = {
         static_cast<float>(light.directional ? light.toward.x : light.position.x),
         static_cast<float>(light.directional ? light.toward.y : light.position.y),

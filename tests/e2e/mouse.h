@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -14,6 +15,9 @@
 
 #include "input/commands.h"
 #include "panel_spots.h"
+#include "teaching/commands.h"
+#include "teaching/explore.h"
+#include "teaching/panels.h"
 #include "scene_start.h"
 #include "session.h"
 
@@ -54,12 +58,15 @@ inline int differing_pixels(const image& a, const image& b)
 inline window_spot moved(window_spot s, int dx, int dy) { return {s.x + dx, s.y + dy}; }
 
 // The program started with a keeper of its scene state in this process: keys go to both, so
-// that the panel's layout here is the program's. Public, for the tables of what a test does.
+// that the window's layout here is the program's. Public, for the tables of what a test does.
 class Mouse : public ::testing::Test {
   public:
     void SetUp() override
     {
         start_scene();
+        std::fill(std::begin(panel_shown), std::end(panel_shown), false);
+        reset_world_view();
+        end_drag();
         ASSERT_NE(run.window, 0UL);
     }
 
@@ -94,9 +101,11 @@ class Mouse : public ::testing::Test {
         return line.value_or("");
     }
 
+    // F1 to F3, here as in the program.
     void show(const char* function_key)
     {
         run.x.press(function_key);
+        run_special_key(std::stoi(function_key + 1));
         ASSERT_TRUE(run.x.wait_for_frames(2, patience));
     }
 

@@ -1,5 +1,5 @@
-// The call panel's layout in this process, with GLUT's stroke font opened on an X server of
-// its own, which lives as long as the process.
+// The window's layout in this process, with GLUT's stroke font opened on an X server of its own,
+// which lives as long as the process.
 #include "panel_spots.h"
 
 #include <GL/freeglut.h>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "teaching/explore.h"
 #include "xvfb.h"
 
 namespace {
@@ -35,13 +36,16 @@ int roman_width(const char* text)
 
 }  // namespace
 
-call_panel_layout call_panel(int width, int height)
+window_layout window_as_shown(int width, int height)
 {
-    const float kept[4] = {0, 0, 0, 1};  // too short to widen the panel
-    std::vector<panel_line> lines = light_call_lines(kept);
-    lines.push_back({"", false, {}});
-    return lay_out_call_panel(width, height, lines, roman_width);
+    const pointer_place was = pointer;
+    pointer.inside = false;
+    const window_layout layout = lay_out_window(width, height, roman_width);
+    pointer = was;
+    return layout;
 }
+
+call_panel_layout call_panel(int width, int height) { return window_as_shown(width, height).calls; }
 
 window_spot number_spot(number_id number, int width, int height)
 {
@@ -68,4 +72,9 @@ window_spot spot_between_numbers(int width, int height)
 window_area from_top(const pixel_rect& rect, int height)
 {
     return {rect.x, height - rect.y - rect.height, rect.x + rect.width - 1, height - 1 - rect.y};
+}
+
+window_spot middle_of(const pixel_rect& rect, int height)
+{
+    return {rect.x + rect.width / 2, height - 1 - (rect.y + rect.height / 2)};
 }

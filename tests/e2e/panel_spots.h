@@ -1,6 +1,6 @@
-// Where the real program draws the call panel's numbers, for pointing at them: the program's
-// own layout, measured with GLUT's stroke font, from this process's copy of the scene state,
-// which a test keeps in step with the program's.
+// Where the real program draws the call panel's numbers and its views, for pointing at them: the
+// program's own layout, measured with GLUT's stroke font, from this process's copy of the scene
+// state and of what is shown, which a test keeps in step with the program's.
 #ifndef ORVENA_TESTS_E2E_PANEL_SPOTS_H
 #define ORVENA_TESTS_E2E_PANEL_SPOTS_H
 
@@ -11,6 +11,9 @@
 struct window_spot {
     int x, y;
 };
+
+// The window as the program lays it out at this size, with the pointer outside it.
+window_layout window_as_shown(int width, int height);
 
 // The call panel as the program lays it out in a window of this size.
 call_panel_layout call_panel(int width, int height);
@@ -28,5 +31,8 @@ struct window_area {
     bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
 };
 window_area from_top(const pixel_rect& rect, int height);
+
+// The middle of a rectangle of the layout.
+window_spot middle_of(const pixel_rect& rect, int height);
 
 #endif

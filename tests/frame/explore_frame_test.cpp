@@ -16,7 +16,7 @@
 #include "frame_support.h"
 #include "input/commands.h"
 #include "render/render.h"
-#include "teaching/drawing.h"
+#include "teaching/pixels.h"
 #include "teaching/explore.h"
 #include "teaching/layout.h"
 #include "teaching/light_calls.h"
@@ -126,8 +126,7 @@ vec3 between(const vec3& a, const vec3& b, double t)
 }
 
 // A direction's marker has a line to the origin of its coordinates: the world's, turned with
-// the orbit in the moving mode; in the viewpoint mode the main view has no marker, and the view
-// from outside shows the line reaching the eye. A point light has no such line.
+// the orbit in the moving mode. A point light has no such line.
 TEST_F(Frame, ADirectionsRaysRunFromTheMarkerToItsOrigin)
 {
     animate = 0;
@@ -152,26 +151,13 @@ TEST_F(Frame, ADirectionsRaysRunFromTheMarkerToItsOrigin)
             }
         }
     }
-    light_mode = LIGHT_VIEWPOINT;
-    light_pos[3] = 0;
-    panel_shown[PANEL_OUTSIDE] = true;
-    const picture pic = draw(SIZE, SIZE);
-    const vec3 light = world_light();
-    const vec3 eye = world_light_origin();
-    ASSERT_NEAR(eye[2], cam_z, 1e-4);
-    for (const double t : {0.3, 0.6}) {
-        EXPECT_GT(white_near(pic, seen_from_outside(between(light, eye, t), SIZE, SIZE)), 0)
-            << "no ray line to the eye at " << t;
-    }
 }
 
 int stroke_measure(const char* text) { return stroke_width(text); }
 
-std::vector<panel_line> call_panel_lines()
+call_panel_layout call_panel(int width, int height)
 {
-    std::vector<panel_line> lines = light_call_lines(light_pos_kept);
-    lines.push_back({number_help(NO_NUMBER), false, {}});
-    return lines;
+    return lay_out_window(width, height, stroke_measure).calls;
 }
 
 // Changing one number redraws its line inside that number's box and not left of it; where the
@@ -179,13 +165,18 @@ std::vector<panel_line> call_panel_lines()
 // font, hardly right of it either (the font's advances are fractions of its units, so the
 // glyphs after it may move by a hundredth of a pixel and turn a few pixels): the boxes the
 // mouse hits hold the digits drawn there.
-TEST_F(Frame, EachNumberIsDrawnInsideTheBoxThatThePointerHits)
+// At 500 x 500 the panel's text keeps its size, capitals of ten pixels, with the world view
+// shown too.
+class NumberBoxes : public Frame, public testing::WithParamInterface<bool> {};
+
+TEST_P(NumberBoxes, EachNumberIsDrawnInsideTheBoxThatThePointerHits)
 {
     animate = 0;
     panel_shown[PANEL_CALLS] = true;
+    panel_shown[PANEL_WORLD] = GetParam();
     const picture before = draw(500, 500);
-    const call_panel_layout layout =
-        lay_out_call_panel(500, 500, call_panel_lines(), stroke_measure);
+    const call_panel_layout layout = call_panel(500, 500);
+    EXPECT_GE(CAPITAL * layout.scale, 9.9);
     float* const values[] = {&cam_x,        &cam_y,        &cam_z,       &light_pos[0],
                              &light_pos[1], &light_pos[2], &light_pos[3]};
     // 1.69 to 1.96, 2.90 to 2.09, 7.49 to 7.94, 0.00 and 3.00 to 0.30; w from 1.00 to 0.00,
@@ -221,6 +212,11 @@ TEST_F(Frame, EachNumberIsDrawnInsideTheBoxThatThePointerHits)
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(WorldView, NumberBoxes, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Shown" : "Hidden";
+                         });
+
 // The pointer over a number draws a box round it in the marking colour, and the help line
 // changes; nothing else in the frame does.
 TEST_F(Frame, HoverMarksTheNumberUnderThePointer)
@@ -228,8 +224,7 @@ TEST_F(Frame, HoverMarksTheNumberUnderThePointer)
     animate = 0;
     panel_shown[PANEL_CALLS] = true;
     const picture plain = draw(500, 500);
-    const call_panel_layout layout =
-        lay_out_call_panel(500, 500, call_panel_lines(), stroke_measure);
+    const call_panel_layout layout = call_panel(500, 500);
     for (const placed_number& number : layout.numbers) {
         SCOPED_TRACE(number.number);
         const pixel_rect& box = number.box;
@@ -264,8 +259,7 @@ TEST_F(Frame, NumbersTheKeyPanelHidesAnswerNothing)
     const picture calls = draw(500, 500);
     panel_shown[PANEL_KEYS] = true;
     const picture both = draw(500, 500);
-    const call_panel_layout layout =
-        lay_out_call_panel(500, 500, call_panel_lines(), stroke_measure);
+    const call_panel_layout layout = call_panel(500, 500);
     int hidden = 0;
     for (const placed_number& number : layout.numbers) {
         SCOPED_TRACE(number.number);
@@ -277,48 +271,37 @@ TEST_F(Frame, NumbersTheKeyPanelHidesAnswerNothing)
             }
         }
         pointer = {true, box.x + box.width / 2, 500 - 1 - (box.y + box.height / 2)};
-        EXPECT_EQ(number_under_pointer(500, 500), differing == 0 ? number.number : NO_NUMBER)
+        EXPECT_EQ(lay_out_window(500, 500, stroke_measure).number,
+                  differing == 0 ? number.number : NO_NUMBER)
             << differing << " pixels of the box hidden";
         hidden += differing > 0 ? 1 : 0;
     }
     EXPECT_GT(hidden, 0) << "the key panel hides no number in a window of 500 x 500";
 }
 
-// The call panel's lines, its layout, and the line that the stroked reference below draws.
-std::vector<panel_line> reference_lines;
-call_panel_layout reference_layout;
-std::size_t reference_line = 0;
-
-// The line's glyphs stroked in white where the layout puts the line, unclipped, as thick as
-// the panel's strokes (a tenth of a capital, at least one pixel, whole pixels), each glyph
-// starting at the whole pixel nearest its place in the font's advances.
-void stroke_reference(int /*width*/, int /*height*/)
+// One line stroked alone on black: its glyphs in white where the layout puts the line,
+// unclipped, as thick as the panel's strokes (a tenth of a capital, at least one pixel, whole
+// pixels), each glyph starting at the whole pixel nearest its place in the font's advances.
+picture stroked_line(const window_size& size, const call_panel_layout& layout,
+                     const placed_line& line)
 {
-    const float s = reference_layout.scale;
-    const placed_line& place = reference_layout.lines[reference_line];
-    const bool marked = reference_lines[reference_line].marked;
-    const std::string text = (marked ? CALL_ARROW : "") + reference_lines[reference_line].text;
-    glLineWidth(std::max(1.0F, std::round(CAPITAL * s / 10)));
-    glColor3f(1, 1, 1);
-    float pen = marked ? reference_layout.arrow_x : place.x;
-    for (const char c : text) {
-        const char glyph[2] = {c, '\0'};
-        draw_text(std::round(pen), place.baseline, 0, s, glyph);
-        pen += static_cast<float>(stroke_width(glyph)) * s;
-    }
-    glLineWidth(1);
-}
-
-// One line stroked alone on black.
-picture stroked_line(const window_size& size, std::size_t line)
-{
-    reference_line = line;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glPushAttrib(GL_ENABLE_BIT);
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
     {
         glDisable(GL_LIGHTING);
         glDisable(GL_DEPTH_TEST);
-        in_pixels(size.width, size.height, stroke_reference);
+        in_pixels(size.width, size.height, [&] {
+            const float s = layout.scale;
+            glLineWidth(std::max(1.0F, std::round(CAPITAL * s / 10)));
+            glColor3f(1, 1, 1);
+            const std::string text = line.kept ? kept_line(light_pos_kept) : line.text;
+            float pen = line.x;
+            for (const char c : text) {
+                const char glyph[2] = {c, '\0'};
+                draw_text(std::round(pen), line.baseline, 0, s, glyph);
+                pen += static_cast<float>(stroke_width(glyph)) * s;
+            }
+        });
     }
     glPopAttrib();
     return read_back(size.width, size.height);
@@ -365,15 +348,14 @@ TEST_P(CallPanelText, EachLineIsTheStrokeFontsGlyphs)
     const picture glyphs = draw(size.width, size.height);
     draw(size.width, size.height);
     const picture kept = draw(size.width, size.height);
-    reference_lines = call_panel_lines();
-    reference_layout = lay_out_call_panel(size.width, size.height, reference_lines, stroke_measure);
-    const pixel_rect& panel = reference_layout.panel;
+    const call_panel_layout layout = call_panel(size.width, size.height);
+    const pixel_rect& panel = layout.panel;
     const auto inked = [](const picture& pic, int x, int y) { return pic.at(x, y).r > 100; };
-    for (std::size_t i = 0; i < reference_lines.size(); ++i) {
-        SCOPED_TRACE(reference_lines[i].text);
-        const pixel_rect& band = reference_layout.lines[i].band;
+    for (const placed_line& line : layout.lines) {
+        SCOPED_TRACE(line.text);
+        const pixel_rect& band = line.band;
         const int top = band.y + band.height - 1;
-        const picture stroked = stroked_line(size, i);
+        const picture stroked = stroked_line(size, layout, line);
         const auto reach = inked_rows(stroked, panel, band.y, top);
         for (const picture* pic : {&glyphs, &kept}) {
             SCOPED_TRACE(pic == &glyphs ? "from the glyphs" : "from the picture");
@@ -415,8 +397,8 @@ TEST_F(Frame, EveryLineFitsThePanelsWidth)
         light_mode = mode;
         for (const float w : {0.0F, 1.0F}) {
             light_pos[3] = w;
-            std::vector<std::string> texts;
-            for (const panel_line& line : light_call_lines(kept)) {
+            std::vector<std::string> texts = {kept_line(kept)};
+            for (const panel_line& line : light_call_lines()) {
                 texts.push_back(line.text);
             }
             for (int n = NO_NUMBER; n <= LIGHT_W; ++n) {

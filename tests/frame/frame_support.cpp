@@ -17,7 +17,9 @@
 #include "scene_start.h"
 #include "teaching/drawing.h"
 #include "teaching/explore.h"
+#include "teaching/layout.h"
 #include "teaching/panels.h"
+#include "teaching/world_camera.h"
 
 #include <GL/freeglut_ext.h>  // glutExit: the tests run on freeglut
 
@@ -164,8 +166,8 @@ void expect_frame_state(int width, int height)
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
     EXPECT_EQ(std::vector<GLfloat>(clear, clear + 4), std::vector<GLfloat>(4, 0.0F))
         << "clear colour";
-    // The light where the frame put it, in eye coordinates: the outside view places it under
-    // a camera of its own and must put it back.
+    // The light where the frame put it, in eye coordinates: the world view places it under a
+    // camera of its own and must put it back.
     GLfloat light[4] = {};
     glGetLightfv(GL_LIGHT0, GL_POSITION, light);
     const mat4 view = camera_view(cam_x, cam_y, cam_z);
@@ -181,19 +183,20 @@ void expect_frame_state(int width, int height)
     EXPECT_EQ(light[3], light_pos[3]) << "light position w";
     GLdouble projection[16] = {};
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    // A zero height is taken as one pixel.
+    // A zero height is taken as one pixel. OpenGL keeps the matrix in 32-bit floats, which a
+    // window a pixel wide makes large.
     const mat4 expected = window_projection(width, std::max(height, 1));
     for (std::size_t i = 0; i < 16; ++i) {
-        EXPECT_NEAR(projection[i], expected[i], 1e-6) << "projection matrix element " << i;
+        EXPECT_NEAR(projection[i], expected[i], 1e-6 * std::max(1.0, std::abs(expected[i])))
+            << "projection matrix element " << i;
     }
 }
 
-// What display draws before the swap.
+// What display draws before the swap, after the window's reshape.
 void draw_window(int width, int height)
 {
     reshape(width, height);
-    draw_frame();
-    draw_panels();
+    draw_lesson(width, height);
     expect_frame_state(width, height);
 }
 
@@ -326,32 +329,33 @@ window_point on_overlay(const vec3& p, int width, int height)
     return project(p, overlay_view(), window_projection(width, height), width, height);
 }
 
-// The rule the program documents, written out again here; that the origin, the eye and the
-// light stay in view under it is proved apart from the pixels, in the unit tests.
-outside_view outside(int width, int height)
+namespace {
+
+int roman_width(const char* text) { return stroke_width(text); }
+
+}  // namespace
+
+world_view_shot world_view_of(int width, int height)
 {
-    const int smaller = std::min(width, height);
-    outside_view o{};
-    o.side = static_cast<int>(std::lround(0.45 * smaller));
-    o.x = static_cast<int>(std::lround(0.02 * smaller));
-    o.y = height - o.x - o.side;
-    const vec3 eye = {cam_x, cam_y, cam_z};
-    const vec3 centre = {eye[0] / 2, eye[1] / 2, eye[2] / 2};
-    const double radius = std::sqrt(dot(eye, eye)) / 2 + 3.0 + 0.5;
-    const double distance = radius / std::sin(20.0 * 3.14159265358979323846 / 180.0);
-    const vec3 d = unit({2.0, 1.5, 1.0});
-    o.eye = {centre[0] + distance * d[0], centre[1] + distance * d[1], centre[2] + distance * d[2]};
-    o.view = look_at(o.eye, centre, {0, 1, 0});
-    o.projection = perspective(40, 1, distance - radius, distance + radius);
-    return o;
+    const window_layout layout = lay_out_window(width, height, roman_width);
+    const pixel_rect& r = layout.world.view;
+    const world_camera& c = layout.world.camera;
+    const vec3 camera = {c.position.x, c.position.y, c.position.z};
+    return {r.x,
+            r.y,
+            r.width,
+            r.height,
+            camera,
+            look_at(camera, {0, 0, 0}, {0, 1, 0}),
+            perspective(c.fovy, static_cast<double>(r.width) / r.height, c.near_plane, c.far_plane),
+            c.distance};
 }
 
-window_point seen_from_outside(const vec3& world, int width, int height)
+window_point seen_in_world_view(const world_view_shot& shot, const vec3& world)
 {
-    const outside_view o = outside(width, height);
-    window_point p = project(world, o.view, o.projection, o.side, o.side);
-    p.x += o.x;
-    p.y += o.y;
+    window_point p = project(world, shot.view, shot.projection, shot.width, shot.height);
+    p.x += shot.x;
+    p.y += shot.y;
     return p;
 }
 
@@ -444,6 +448,7 @@ void Frame::SetUp()
     std::fill(std::begin(panel_shown), std::end(panel_shown), false);
     pointer = {false, 0, 0};
     end_drag();
+    reset_world_view();
 }
 
 void Frame::TearDown() { probe_log.close(); }

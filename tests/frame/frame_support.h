@@ -114,18 +114,18 @@ vec3 world_light();
 // mode, the world's origin otherwise. A direction's rays come from there towards the light.
 vec3 world_light_origin();
 
-// The view from outside as a window of this size shows it: its square (x, y, side) and its
-// camera, worked out from the eye as the tests expect it (looking at the middle of the eye and
-// the origin from the direction (2, 1.5, 1), far enough for a sphere round that middle of
-// radius half the eye's distance plus 3.5 to fill 40 degrees).
-struct outside_view {
-    int x, y, side;
-    vec3 eye;
+// The world view as the program lays out a window of this size: its rectangle and the camera
+// it draws through, which looks at the origin from where turn and tilt put it.
+struct world_view_shot {
+    int x, y, width, height;
+    vec3 camera;
     mat4 view;
     mat4 projection;
+    double distance;
 };
-outside_view outside(int width, int height);
-window_point seen_from_outside(const vec3& world, int width, int height);
+world_view_shot world_view_of(int width, int height);
+// Window position of a world point seen through the world view, in the window's pixels.
+window_point seen_in_world_view(const world_view_shot& shot, const vec3& world);
 
 // White pixels in the light marker's box on screen (a cube of edge 0.1 around centre). Its
 // outline gives a few dozen in a 500 pixel window, a label stroke beside the box a few.

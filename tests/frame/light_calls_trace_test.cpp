@@ -221,7 +221,7 @@ TEST_P(LightCallsTrace, PanelShowsTheCallsTheFrameMakesInTheirOrderWithTheirValu
     panel_shown[PANEL_CALLS] = true;
     const std::vector<call> calls = frame_calls();
     ASSERT_FALSE(calls.empty());
-    const std::vector<panel_line> lines = light_call_lines(light_pos_kept);
+    const std::vector<panel_line> lines = light_call_lines();
 
     std::cout << c.name << ":\n";
     std::size_t next = 0;
@@ -229,8 +229,8 @@ TEST_P(LightCallsTrace, PanelShowsTheCallsTheFrameMakesInTheirOrderWithTheirValu
     std::vector<double> kept_shown;
     // The title is not a call, and the last line says where the position was taken.
     for (std::size_t l = 1; l + 1 < lines.size(); ++l) {
-        const std::string& text = lines[l].text;
-        if (text.rfind("OpenGL keeps", 0) == 0) {
+        const std::string text = lines[l].kept ? kept_line(light_pos_kept) : lines[l].text;
+        if (lines[l].kept) {
             kept_shown = numbers_in(text);
             std::cout << "     " << text << "\n";
         }

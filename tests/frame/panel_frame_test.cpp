@@ -1,5 +1,5 @@
 // The teaching panels in frames drawn in process: each keeps to its room at every size, the
-// keys are readable, and the view from outside shows what the scene's maths puts there.
+// keys are readable, and the call panel marks the light's call.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +16,6 @@
 namespace {
 
 constexpr rgb HIGHLIGHT = {255, 217, 77};  // (1, 0.85, 0.3): the keys and the light's call
-constexpr rgb EYE = {255, 255, 0};
 
 bool highlighted(rgb p) { return near(p, HIGHLIGHT); }
 
@@ -53,18 +52,12 @@ picture with_panel(panel_id panel, int width, int height)
 class PanelRoom : public Frame, public testing::WithParamInterface<window_size> {};
 
 // The key panel lies whole inside the window with the scene round it; the calls panel lies
-// between the status lines and the room of the view from outside; the view from outside keeps
-// to its square in the top left corner, 40 to 50 % of the window's smaller side. Outside those
-// rooms not a pixel changes.
+// above the status lines and inside the window. Outside those rooms not a pixel changes.
 TEST_P(PanelRoom, EachPanelKeepsToItsRoom)
 {
     const auto [width, height] = GetParam();
     animate = 0;
     const picture plain = draw_offscreen(width, height);
-    const outside_view o = outside(width, height);
-    const int smaller = std::min(width, height);
-    EXPECT_GE(o.side, 0.40 * smaller);
-    EXPECT_LE(o.side, 0.50 * smaller);
 
     {
         SCOPED_TRACE("keys");
@@ -86,16 +79,7 @@ TEST_P(PanelRoom, EachPanelKeepsToItsRoom)
         // The status lines reach up to the camera line's parentheses: 119 font units above
         // its baseline at -1.8, at the overlay's scale of 0.001.
         EXPECT_GT(d.box.y0, on_overlay({0, -1.8 + 0.119, 0}, width, height).y);
-        EXPECT_LT(d.box.y1, o.y);
-    }
-    {
-        SCOPED_TRACE("outside");
-        const difference d = compare(with_panel(PANEL_OUTSIDE, width, height), plain);
-        EXPECT_GT(d.pixels, 200);
-        EXPECT_GE(d.box.x0, o.x);
-        EXPECT_GE(d.box.y0, o.y);
-        EXPECT_LE(d.box.x1, o.x + o.side - 1);
-        EXPECT_LE(d.box.y1, o.y + o.side - 1);
+        EXPECT_LT(d.box.y1, height - 1);
     }
 }
 
@@ -123,13 +107,14 @@ TEST_F(Frame, PanelsShownThenHiddenLeaveTheFrameAsItWas)
     EXPECT_EQ(compare(draw(500, 500), plain).pixels, 0);
 }
 
-// In windows too small for them, or no pixel high, the panels draw nothing and make no GL
-// error (draw checks glGetError).
+// In windows too small for them, or no pixel high or wide, the panels and the world view draw
+// nothing that makes a GL error (draw checks glGetError).
 TEST_F(Frame, PanelsInTinyWindowsMakeNoError)
 {
     std::fill(std::begin(panel_shown), std::end(panel_shown), true);
-    for (const window_size size :
-         {window_size{1, 1}, window_size{2, 2}, window_size{120, 300}, window_size{500, 0}}) {
+    for (const window_size size : {window_size{1, 1}, window_size{2, 2}, window_size{120, 300},
+                                   window_size{500, 0}, window_size{1, 500},
+                                   window_size{500, 1}}) {
         SCOPED_TRACE(size.width);
         SCOPED_TRACE(size.height);
         draw(size.width, size.height);
@@ -205,127 +190,5 @@ TEST_F(Frame, CallPanelMarksTheLightCallAndOnlyIt)
     record_probe("count", fixed.front(), viewpoint.front());
     EXPECT_GT(viewpoint.front(), fixed.back()) << "the marked line did not move up";
 }
-
-// White pixels of the outside view's light marker: a wire cube of edge 0.3 round centre.
-int outside_marker_pixels(const picture& pic, const vec3& centre)
-{
-    constexpr double half = 0.15;
-    double x0 = 1e9;
-    double y0 = 1e9;
-    double x1 = -1e9;
-    double y1 = -1e9;
-    for (const double dx : {-half, half}) {
-        for (const double dy : {-half, half}) {
-            for (const double dz : {-half, half}) {
-                const window_point p = seen_from_outside(
-                    {centre[0] + dx, centre[1] + dy, centre[2] + dz}, pic.width, pic.height);
-                x0 = std::min(x0, p.x);
-                y0 = std::min(y0, p.y);
-                x1 = std::max(x1, p.x);
-                y1 = std::max(y1, p.y);
-            }
-        }
-    }
-    return count(pic,
-                 {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
-                  static_cast<int>(std::floor(x1)), static_cast<int>(std::floor(y1))},
-                 is_white);
-}
-
-// With the light at the viewpoint, its world position is the eye's inverse transform applied
-// to light_pos: the marker stands there, and goes with the eye when the eye moves; the eye
-// symbol stands where the eye projects.
-TEST_F(Frame, OutsideViewShowsTheViewpointLightAndTheEyeWhereTheyAre)
-{
-    animate = 0;
-    light_mode = LIGHT_VIEWPOINT;
-    panel_shown[PANEL_OUTSIDE] = true;
-    window_point last{-100, -100, 0};
-    for (const char* keys : {"", "XXXXXXXXXX", "O", "T", "OYYYYYYYYYY"}) {
-        SCOPED_TRACE(std::string("keys ") + keys);
-        for (const char* k = keys; *k != '\0'; ++k) {
-            apply_key(static_cast<unsigned char>(*k));
-        }
-        const picture pic = draw(WINDOW_SIZE, WINDOW_SIZE);
-        const vec3 light = world_light();
-        const window_point at = seen_from_outside(light, pic.width, pic.height);
-        EXPECT_GE(outside_marker_pixels(pic, light), 8);
-        EXPECT_GT(std::hypot(at.x - last.x, at.y - last.y), 5) << "the marker did not move";
-        last = at;
-        const window_point eye = seen_from_outside({cam_x, cam_y, cam_z}, pic.width, pic.height);
-        EXPECT_TRUE(near(probe_pixel(pic, eye), EYE));
-    }
-}
-
-struct outside_lighting_case {
-    const char* name;
-    const char* keys;
-    float light_angle;
-};
-
-void PrintTo(const outside_lighting_case& c, std::ostream* os) { *os << c.name; }
-
-class OutsideLighting : public Frame, public testing::WithParamInterface<outside_lighting_case> {};
-
-// Every face of both cubes that the outside camera sees squarely has, at its middle, the
-// colour that the lighting equation gives for the light's world position: lit where the light
-// reaches it, ambient only where it does not.
-TEST_P(OutsideLighting, FacesAreLitAsTheLightsWorldPositionLightsThem)
-{
-    animate = 0;
-    for (const char* k = GetParam().keys; *k != '\0'; ++k) {
-        apply_key(static_cast<unsigned char>(*k));
-    }
-    light_angle = GetParam().light_angle;
-    panel_shown[PANEL_OUTSIDE] = true;
-    const picture pic = draw(WINDOW_SIZE, WINDOW_SIZE);
-    const outside_view o = outside(WINDOW_SIZE, WINDOW_SIZE);
-    int lit = 0;
-    int dark = 0;
-    for (const cube which : {cube::grey, cube::blue}) {
-        for (int axis = 0; axis < 3; ++axis) {
-            for (const int sign : {-1, 1}) {
-                const face f{axis, sign};
-                const vec3 middle = point_on(which, f, 0, 0);
-                const vec3 centre = point_on(which, {axis, -sign}, 0, 0);
-                // Off the middle, where the X axis comes out of the grey cube.
-                const vec3 probe = point_on(which, f, 0.4, 0.4);
-                const vec3 normal = {middle[0] - centre[0], middle[1] - centre[1],
-                                     middle[2] - centre[2]};
-                const vec3 to_eye = {o.eye[0] - middle[0], o.eye[1] - middle[1],
-                                     o.eye[2] - middle[2]};
-                const double facing =
-                    (normal[0] * to_eye[0] + normal[1] * to_eye[1] + normal[2] * to_eye[2]) /
-                    (0.5 * std::sqrt(to_eye[0] * to_eye[0] + to_eye[1] * to_eye[1] +
-                                     to_eye[2] * to_eye[2]));
-                if (facing < 0.4) {
-                    continue;
-                }
-                SCOPED_TRACE("cube " + std::to_string(static_cast<int>(which)) + " face " +
-                             std::to_string(axis) + (sign > 0 ? "+" : "-"));
-                const face_shading s = shading(which, f);
-                const rgb pixel =
-                    probe_pixel(pic, seen_from_outside(probe, WINDOW_SIZE, WINDOW_SIZE));
-                EXPECT_TRUE(within(pixel, s.low, s.high))
-                    << pixel.r << ", " << pixel.g << ", " << pixel.b;
-                lit += s.least_n_dot_l > 0.1 ? 1 : 0;
-                dark += s.most_n_dot_l == 0 ? 1 : 0;
-            }
-        }
-    }
-    EXPECT_GT(lit + dark, 3) << "too few faces seen squarely";
-    EXPECT_GT(lit, 0) << "no lit face seen";
-}
-
-INSTANTIATE_TEST_SUITE_P(Modes, OutsideLighting,
-                         testing::Values(outside_lighting_case{"Fixed", "", 0},
-                                         outside_lighting_case{"FixedFromBehind", "T2", 0},
-                                         outside_lighting_case{"Moving", "L", 300},
-                                         outside_lighting_case{"MovingAboutX", "L3", 250},
-                                         outside_lighting_case{"Viewpoint", "Ll", 0},
-                                         outside_lighting_case{"ViewpointFromTheFront", "LlO3", 0}),
-                         [](const testing::TestParamInfo<outside_lighting_case>& info) {
-                             return std::string(info.param.name);
-                         });
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Exploring with the mouse, without a display: where the call panel's numbers stand in the
-// window and what a pixel hits, and how a drag turns the pointer's way into a value.
+// Exploring with the mouse, without a display: how a drag of a number turns the pointer's way
+// into a value, within the number's limits and never where the eye or the light has no view.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,107 +10,10 @@
 #include "input/commands.h"
 #include "scene_start.h"
 #include "teaching/explore.h"
-#include "teaching/layout.h"
 #include "teaching/light_calls.h"
-#include "teaching/outside_camera.h"
+#include "teaching/world_camera.h"
 
 namespace {
-
-// A font whose every character is 80 units wide: the layout works with any measure.
-int even_width(const char* text) { return 80 * static_cast<int>(std::string(text).size()); }
-
-const float kept[4] = {0, 2.81F, -7.15F, 1};
-
-std::vector<panel_line> panel_lines(const std::string& help)
-{
-    std::vector<panel_line> lines = light_call_lines(kept);
-    lines.push_back({help, false, {}});
-    return lines;
-}
-
-struct size_case {
-    int width;
-    int height;
-};
-
-class CallPanelLayout : public ::testing::TestWithParam<size_case> {
-  protected:
-    void SetUp() override { start_scene(); }
-};
-
-// Every number's box lies in its own line's band inside the panel, no two overlap, and the
-// pixels in a box hit that number and nothing else; between the numbers, and outside the
-// panel, a pixel hits nothing. The help line's text, whatever it says, moves nothing.
-TEST_P(CallPanelLayout, EachPixelHitsTheNumberDrawnThereOrNone)
-{
-    const auto [width, height] = GetParam();
-    for (int mode = 0; mode < 3; ++mode) {
-        SCOPED_TRACE(mode);
-        light_mode = mode;
-        const call_panel_layout layout =
-            lay_out_call_panel(width, height, panel_lines("short"), even_width);
-        const pixel_rect& panel = layout.panel;
-        ASSERT_GT(panel.width, 0);
-        EXPECT_GE(panel.x, 0);
-        EXPECT_GE(panel.y, 0);
-        EXPECT_LE(panel.x + panel.width, width);
-        EXPECT_LE(panel.y + panel.height, height);
-        ASSERT_EQ(layout.numbers.size(), 7U);
-        int hits[7] = {};
-        for (int y = panel.y - 2; y < panel.y + panel.height + 2; ++y) {
-            for (int x = panel.x - 2; x < panel.x + panel.width + 2; ++x) {
-                const number_id n = number_at(layout, x, y);
-                if (n == NO_NUMBER) {
-                    continue;
-                }
-                ++hits[n];
-                EXPECT_TRUE(panel.contains(x, y));
-                int boxes = 0;
-                for (const placed_number& p : layout.numbers) {
-                    boxes += p.box.contains(x, y) ? 1 : 0;
-                    EXPECT_TRUE(p.number != n || p.box.contains(x, y));
-                }
-                EXPECT_EQ(boxes, 1) << x << ", " << y;
-            }
-        }
-        for (const placed_number& p : layout.numbers) {
-            EXPECT_EQ(hits[p.number], p.box.width * p.box.height) << p.number;
-            // The number "1.69" or "3.00": four characters of the even font.
-            EXPECT_NEAR(p.box.width, 4 * 80 * layout.scale, 2) << p.number;
-            // The gap of ", " to the next number on the same line hits nothing.
-            EXPECT_EQ(number_at(layout, p.box.x + p.box.width + 1, p.box.y + p.box.height / 2),
-                      NO_NUMBER);
-        }
-        const call_panel_layout long_help =
-            lay_out_call_panel(width, height, panel_lines(std::string(200, 'm')), even_width);
-        EXPECT_EQ(long_help.scale, layout.scale);
-        for (std::size_t i = 0; i < layout.numbers.size(); ++i) {
-            EXPECT_EQ(long_help.numbers[i].box.x, layout.numbers[i].box.x);
-            EXPECT_EQ(long_help.numbers[i].box.y, layout.numbers[i].box.y);
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Sizes, CallPanelLayout,
-                         ::testing::Values(size_case{500, 500}, size_case{800, 500},
-                                           size_case{300, 300}, size_case{1280, 1024}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
-
-// A window with no room for the panel has no numbers to hit.
-TEST(CallPanelLayoutTiny, HitsNothing)
-{
-    start_scene();
-    for (const size_case size : {size_case{1, 1}, size_case{500, 0}, size_case{0, 500}}) {
-        const call_panel_layout layout =
-            lay_out_call_panel(size.width, size.height, panel_lines(""), even_width);
-        EXPECT_EQ(layout.panel.width, 0);
-        EXPECT_TRUE(layout.numbers.empty());
-        EXPECT_EQ(number_at(layout, 0, 0), NO_NUMBER);
-    }
-}
 
 // The rate: a value crosses its whole range in half the window's smaller side.
 TEST(DragRate, CrossesTheRangeInHalfTheWindow)
@@ -265,31 +168,40 @@ TEST_F(Drag, ADirectionNeverShrinksToNothing)
 }
 
 // Dragged across the y axis, the eye skips it: there it would sit on its target or look along
-// the up vector, and gluLookAt and the view from outside would have no view to give. Away from
-// the axis it passes through zero.
+// the up vector, and gluLookAt and the world view would have no view to give. Either of x and z
+// skips zero while the other is zero; away from the axis each passes through zero.
 TEST_F(Drag, TheEyeNeverReachesTheAxisItWouldLookAlong)
 {
     const auto on_zero = [](float v) { return std::fabs(v) < 0.05F; };
-    apply_key('O');  // (0, 0, 5)
-    press_number(EYE_Z, 0, 0, 500, 500);
-    for (int dx = 0; dx >= -400; --dx) {
-        drag_to(dx, 0);
-        ASSERT_FALSE(on_zero(cam_x) && on_zero(cam_z)) << dx;
-        const eye_frame frame = camera_frame();
-        for (const world_point& v : {frame.right, frame.up, frame.forward}) {
-            ASSERT_TRUE(std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2])) << dx;
+    const struct {
+        float x, z;
+        number_id dragged;
+        bool may_reach_zero;
+    } cases[] = {{0, 5, EYE_Z, false},
+                 {5, 0, EYE_X, false},
+                 {HOME_X, HOME_Z, EYE_X, true},
+                 {HOME_X, HOME_Z, EYE_Z, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dragged);
+        start_scene();
+        cam_x = c.x;
+        cam_z = c.z;
+        float& value = c.dragged == EYE_X ? cam_x : cam_z;
+        bool reached_zero = false;
+        press_number(c.dragged, 0, 0, 500, 500);
+        for (int dx = 0; dx >= -400; --dx) {
+            drag_to(dx, 0);
+            reached_zero = reached_zero || on_zero(value);
+            ASSERT_FALSE(on_zero(cam_x) && on_zero(cam_z)) << dx;
+            const eye_frame frame = camera_frame();
+            for (const glm::dvec3& v : {frame.right, frame.up, frame.forward}) {
+                ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) << dx;
+            }
         }
+        EXPECT_EQ(value, -EYE_LIMIT);
+        EXPECT_EQ(reached_zero, c.may_reach_zero);
+        end_drag();
     }
-    EXPECT_EQ(cam_z, -EYE_LIMIT);
-    end_drag();
-    apply_key('R');  // home, z = 7.49
-    bool reached_zero = false;
-    press_number(EYE_X, 0, 0, 500, 500);
-    for (int dx = 0; dx >= -400; --dx) {
-        drag_to(dx, 0);
-        reached_zero = reached_zero || on_zero(cam_x);
-    }
-    EXPECT_TRUE(reached_zero);
 }
 
 }  // namespace

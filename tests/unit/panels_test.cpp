@@ -1,6 +1,6 @@
-// The teaching panels without a display: the function keys' toggles, the key list that --help,
-// the key panel and the menu share, the light-calls text, and the sums behind the view from
-// outside.
+// The teaching keys and panels without a display: the function keys' commands, the list of
+// commands that --help, the key panel and the menu share, the light-calls text, and where the
+// light is in the world.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,10 +12,10 @@
 #include "input/commands.h"
 #include "scene_math.h"
 #include "scene_start.h"
-#include "teaching/key_list.h"
+#include "teaching/commands.h"
 #include "teaching/light_calls.h"
-#include "teaching/outside_camera.h"
 #include "teaching/panels.h"
+#include "teaching/world_camera.h"
 
 namespace {
 
@@ -30,53 +30,55 @@ std::vector<float> scene_values()
 }
 
 // GLUT's special-key codes: F1 to F12 are 1 to 12, the arrows and the rest 100 to 108.
-TEST(PanelKeys, EachFunctionKeyTogglesItsOwnPanelAndNothingElse)
+// F1 to F3 toggle their own panel, Home puts the world view back, F11 toggles full screen; no
+// other special key does anything, and none changes the scene.
+TEST(TeachingKeys, EachRunsItsOwnCommandAndNothingElse)
 {
     start_scene();
     hide_panels();
+    full_screen_wanted = false;
     const std::vector<float> scene = scene_values();
     const struct {
         int key;
         panel_id panel;
-    } cases[] = {{1, PANEL_KEYS}, {2, PANEL_CALLS}, {3, PANEL_OUTSIDE}};
+    } cases[] = {{1, PANEL_KEYS}, {2, PANEL_CALLS}, {3, PANEL_WORLD}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        EXPECT_TRUE(toggle_panel(c.key));
+        EXPECT_TRUE(run_special_key(c.key));
         for (int p = 0; p < PANEL_COUNT; ++p) {
             EXPECT_EQ(panel_shown[p], p == c.panel) << "panel " << p;
         }
-        EXPECT_TRUE(toggle_panel(c.key));
+        EXPECT_TRUE(run_special_key(c.key));
         EXPECT_FALSE(panel_shown[c.panel]);
     }
-    for (const int other : {0, 4, 5, 10, 12, 100, 101, 102, 103, 104, 105, 106, 107, 108}) {
-        EXPECT_FALSE(toggle_panel(other)) << other;
+    EXPECT_TRUE(run_special_key(11));
+    EXPECT_TRUE(full_screen_wanted);
+    EXPECT_TRUE(run_special_key(11));
+    EXPECT_FALSE(full_screen_wanted);
+    world_view = {3, -7, 5};
+    EXPECT_TRUE(run_special_key(106));
+    EXPECT_EQ(world_view.turn, WORLD_VIEW_START.turn);
+    EXPECT_EQ(world_view.tilt, WORLD_VIEW_START.tilt);
+    EXPECT_EQ(world_view.zoom, WORLD_VIEW_START.zoom);
+    for (const int other : {0, 4, 5, 10, 12, 100, 101, 102, 103, 104, 105, 107, 108}) {
+        EXPECT_FALSE(run_special_key(other)) << other;
     }
     EXPECT_FALSE(
         std::any_of(std::begin(panel_shown), std::end(panel_shown), [](bool on) { return on; }));
+    EXPECT_FALSE(full_screen_wanted);
     EXPECT_EQ(scene_values(), scene);
 }
 
-// Every key that changes the scene is named in the list, and so are the function keys and
-// Escape: --help, the key panel and the menu cannot leave a key out. Each row runs by its first
-// key, and no two rows run the same.
-TEST(KeyList, NamesEveryKeyThatDoesSomething)
+// Every key that changes the scene is named in the list, and so are the teaching keys and
+// Escape, which comes last: --help, the key panel and the menu cannot leave a key out. No two
+// rows share a key.
+TEST(CommandList, NamesEveryKeyThatDoesSomething)
 {
     std::vector<std::string> named;
-    std::vector<int> run_by;
-    for (const command_row& row : command_rows()) {
-        EXPECT_NE(std::string(row.help), "") << row.keys;
-        EXPECT_NE(std::string(row.label), "") << row.keys;
-        const std::string first = row.keys.substr(0, row.keys.find(','));
-        if (row.key >= SPECIAL_KEY) {
-            EXPECT_EQ("F" + std::to_string(row.key - SPECIAL_KEY), first);
-        } else {
-            EXPECT_EQ(first, row.key == ' '          ? "space"
-                             : row.key == KEY_ESCAPE ? "Escape"
-                                                     : std::string(1, static_cast<char>(row.key)));
-        }
-        EXPECT_EQ(std::count(run_by.begin(), run_by.end(), row.key), 0) << row.keys;
-        run_by.push_back(row.key);
-        std::string keys = row.keys;
+    for (const command* row : all_commands()) {
+        EXPECT_NE(std::string(row->help), "") << row->keys;
+        EXPECT_NE(std::string(row->label), "") << row->keys;
+        std::string keys = key_names(*row);
         for (std::size_t comma; (comma = keys.find(", ")) != std::string::npos;) {
             named.push_back(keys.substr(0, comma));
             keys.erase(0, comma + 2);
@@ -101,9 +103,15 @@ TEST(KeyList, NamesEveryKeyThatDoesSomething)
         const bool listed = std::find(named.begin(), named.end(), name) != named.end();
         EXPECT_EQ(listed, changes) << "key " << k;
     }
-    for (const char* function_key : {"F1", "F2", "F3", "F11"}) {
-        EXPECT_NE(std::find(named.begin(), named.end(), function_key), named.end()) << function_key;
+    for (const char* teaching_key : {"F1", "F2", "F3", "Home", "F11"}) {
+        EXPECT_NE(std::find(named.begin(), named.end(), teaching_key), named.end()) << teaching_key;
     }
+    for (const std::string& name : named) {
+        EXPECT_EQ(std::count(named.begin(), named.end(), name), 1) << name;
+    }
+    EXPECT_EQ(named.back(), "Escape");
+    EXPECT_EQ(key_names(*all_commands().front()), "X");
+    EXPECT_EQ(key_names(*all_commands()[6]), "S, s");
 }
 
 struct calls_case {
@@ -116,9 +124,8 @@ struct calls_case {
 
 void PrintTo(const calls_case& c, std::ostream* os) { *os << c.name; }
 
-// What the frame read back from OpenGL; only shown, with two places and no sign on a zero.
-const float kept[4] = {-0.004F, 2.81F, -7.149F, 1};
-const char* const kept_line = "OpenGL keeps (0.00, 2.81, -7.15, 1.00) in eye coordinates";
+// The line of what OpenGL kept, which the frame fills in.
+const char* const kept = "(kept)";
 
 class LightCalls : public ::testing::TestWithParam<calls_case> {};
 
@@ -131,15 +138,24 @@ TEST_P(LightCalls, ShowTheFramesCallsInOrderWithTheirValues)
     }
     light_angle = c.angle;
     light_pos[3] = c.w;
-    const std::vector<panel_line> lines = light_call_lines(kept);
+    const std::vector<panel_line> lines = light_call_lines();
     ASSERT_EQ(lines.size(), c.calls.size() + 1);
     EXPECT_EQ(lines[0].text, "This frame places the light with:");
     EXPECT_FALSE(lines[0].marked);
     for (std::size_t i = 0; i < c.calls.size(); ++i) {
         const bool marked = c.calls[i][0] == '>';
-        EXPECT_EQ(lines[i + 1].text, marked ? c.calls[i].substr(1) : c.calls[i]);
-        EXPECT_EQ(lines[i + 1].marked, marked) << lines[i + 1].text;
+        const panel_line& line = lines[i + 1];
+        EXPECT_EQ(line.kept ? std::string(kept) : line.text,
+                  marked ? c.calls[i].substr(1) : c.calls[i]);
+        EXPECT_EQ(line.marked, marked) << line.text;
     }
+}
+
+// What the frame read back from OpenGL, with two places and no sign on a zero.
+TEST(LightCalls, KeptLineShowsWhatOpenGLKept)
+{
+    const float values[4] = {-0.004F, 2.81F, -7.149F, 1};
+    EXPECT_EQ(kept_line(values), "OpenGL keeps (0.00, 2.81, -7.15, 1.00) in eye coordinates");
 }
 
 // The eye after XXXyZ from home: 1.69 + 0.3, 2.9 - 0.1, 7.49 + 0.1, each rounded to two places.
@@ -151,21 +167,21 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    1,
                    {"glLoadIdentity();", "gluLookAt(1.69, 2.90, 7.49,  0, 0, 0,  0, 1, 0);",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, {0.00, 3.00, 0.00, 1.00});", kept_line,
+                    ">glLightfv(GL_LIGHT0, GL_POSITION, { 0.00, 3.00, 0.00, 1.00 });", kept,
                     "taken in world coordinates"}},
         calls_case{"FixedAfterTheEyeMoved",
                    "XXXyZ2",
                    0,
                    1,
                    {"glLoadIdentity();", "gluLookAt(1.99, 2.80, 7.59,  0, 0, 0,  0, 1, 0);",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, {3.00, 0.00, 0.00, 1.00});", kept_line,
+                    ">glLightfv(GL_LIGHT0, GL_POSITION, { 3.00, 0.00, 0.00, 1.00 });", kept,
                     "taken in world coordinates"}},
         calls_case{"FixedDirection",
                    "",
                    0,
                    0,
                    {"glLoadIdentity();", "gluLookAt(1.69, 2.90, 7.49,  0, 0, 0,  0, 1, 0);",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, {0.00, 3.00, 0.00, 0.00});", kept_line,
+                    ">glLightfv(GL_LIGHT0, GL_POSITION, { 0.00, 3.00, 0.00, 0.00 });", kept,
                     "taken in world coordinates: a direction, parallel rays"}},
         calls_case{"Moving",
                    "L",
@@ -173,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"glLoadIdentity();", "gluLookAt(1.69, 2.90, 7.49,  0, 0, 0,  0, 1, 0);",
                     "glPushMatrix();", "glRotatef(37.00, 0.00, 0.00, 1.00);",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, {0.00, 3.00, 0.00, 1.00});", kept_line,
+                    ">glLightfv(GL_LIGHT0, GL_POSITION, { 0.00, 3.00, 0.00, 1.00 });", kept,
                     "glPopMatrix();",
                     "taken in world coordinates turned by the angle about the axis"}},
         calls_case{"MovingAboutX",
@@ -182,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"glLoadIdentity();", "gluLookAt(1.69, 2.90, -7.49,  0, 0, 0,  0, 1, 0);",
                     "glPushMatrix();", "glRotatef(360.00, 1.00, 0.00, 0.00);",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, {0.00, 0.00, 3.00, 1.00});", kept_line,
+                    ">glLightfv(GL_LIGHT0, GL_POSITION, { 0.00, 0.00, 3.00, 1.00 });", kept,
                     "glPopMatrix();",
                     "taken in world coordinates turned by the angle about the axis"}},
         calls_case{"MovingDirection",
@@ -191,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    {"glLoadIdentity();", "gluLookAt(1.69, 2.90, 7.49,  0, 0, 0,  0, 1, 0);",
                     "glPushMatrix();", "glRotatef(90.00, 0.00, 0.00, 1.00);",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, {3.00, 0.00, 0.00, 0.00});", kept_line,
+                    ">glLightfv(GL_LIGHT0, GL_POSITION, { 3.00, 0.00, 0.00, 0.00 });", kept,
                     "glPopMatrix();",
                     "taken in world coordinates turned by the angle: a direction"}},
         calls_case{"Viewpoint",
@@ -199,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                    12,
                    1,
                    {"glLoadIdentity();",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, {0.00, 0.00, 0.00, 1.00});", kept_line,
+                    ">glLightfv(GL_LIGHT0, GL_POSITION, { 0.00, 0.00, 0.00, 1.00 });", kept,
                     "gluLookAt(0.00, 0.00, 5.00,  0, 0, 0,  0, 1, 0);",
                     "taken in eye coordinates: the light moves with the eye"}},
         calls_case{"ViewpointDirection",
@@ -207,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                    12,
                    0,
                    {"glLoadIdentity();",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, {0.00, 3.00, 0.00, 0.00});", kept_line,
+                    ">glLightfv(GL_LIGHT0, GL_POSITION, { 0.00, 3.00, 0.00, 0.00 });", kept,
                     "gluLookAt(0.00, 0.00, 5.00,  0, 0, 0,  0, 1, 0);",
                     "taken in eye coordinates: a direction that turns with the eye"}}),
     [](const ::testing::TestParamInfo<calls_case>& info) { return std::string(info.param.name); });
@@ -227,7 +243,7 @@ TEST(LightCalls, NumbersStandWhereTheirValuesAreShown)
         SCOPED_TRACE(mode);
         light_mode = mode;
         std::vector<int> seen(7, 0);
-        for (const panel_line& line : light_call_lines(kept)) {
+        for (const panel_line& line : light_call_lines()) {
             for (const number_span& span : line.numbers) {
                 ASSERT_GE(span.number, EYE_X);
                 ASSERT_LE(span.number, LIGHT_W);
@@ -271,7 +287,7 @@ TEST(LightCalls, HelpSaysHowThisFrameTakesTheNumber)
     EXPECT_EQ(number_help(LIGHT_W), "w = 1: at the origin a light has no direction");
 }
 
-vec3 as_vec(const world_point& p) { return {p[0], p[1], p[2]}; }
+vec3 as_vec(const glm::dvec3& p) { return {p.x, p.y, p.z}; }
 
 // The light's world position against the textbook matrices: turned by the rotation, or
 // carried out of eye coordinates by the inverse of the camera's view.
@@ -302,7 +318,7 @@ TEST(LightInWorld, IsWhereEachModePutsTheLight)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         light_mode = c.mode;
-        const vec3 got = as_vec(light_in_world());
+        const vec3 got = as_vec(light_in_world().position);
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_NEAR(got[i], c.expected[i], 1e-5);
         }
@@ -310,76 +326,13 @@ TEST(LightInWorld, IsWhereEachModePutsTheLight)
     // In the viewpoint mode the light is the same distance from the eye as light_pos from the
     // origin, and moves when the eye moves.
     light_mode = LIGHT_VIEWPOINT;
-    const vec3 before = as_vec(light_in_world());
+    const vec3 before = as_vec(light_in_world().position);
     apply_key('O');
-    const vec3 after = as_vec(light_in_world());
+    const vec3 after = as_vec(light_in_world().position);
     EXPECT_NEAR(after[0], 0, 1e-6);
     EXPECT_NEAR(after[1], 0, 1e-6);
     EXPECT_NEAR(after[2], 5 + 3, 1e-6);
     EXPECT_GT(std::abs(after[2] - before[2]) + std::abs(after[0] - before[0]), 1);
-}
-
-// Window position in the view from outside, in units of its side: 0 to 1 is inside.
-window_point in_outside_view(const outside_camera& c, const world_point& p)
-{
-    const mat4 view = look_at(as_vec(c.eye), as_vec(c.centre), {0, 1, 0});
-    const mat4 projection = perspective(c.fovy, 1, c.near_plane, c.far_plane);
-    return project(as_vec(p), view, projection, 1, 1);
-}
-
-bool inside(const window_point& p)
-{
-    return p.x > 0 && p.x < 1 && p.y > 0 && p.y < 1 && p.depth > 0 && p.depth < 1;
-}
-
-// For the three eye presets, and eyes up to two units from them along the axes and the
-// diagonals, the origin, the eye and the light in every mode, at every preset and at many
-// angles of the orbit, all fall inside the view; the camera is the same whatever the mode,
-// the light and the angle, so it moves only when the eye does.
-TEST(OutsideCamera, KeepsTheOriginTheEyeAndTheLightInViewAndMovesOnlyWithTheEye)
-{
-    const char* const presets = "ROT";
-    std::vector<vec3> offsets = {{0, 0, 0}};
-    for (int x = -1; x <= 1; ++x) {
-        for (int y = -1; y <= 1; ++y) {
-            for (int z = -1; z <= 1; ++z) {
-                const double n = std::sqrt(x * x + y * y + z * z);
-                if (n > 0) {
-                    offsets.push_back({2 * x / n, 2 * y / n, 2 * z / n});
-                }
-            }
-        }
-    }
-    for (const char* preset = presets; *preset != '\0'; ++preset) {
-        for (const vec3& offset : offsets) {
-            start_scene();
-            apply_key(static_cast<unsigned char>(*preset));
-            cam_x = static_cast<float>(cam_x + offset[0]);
-            cam_y = static_cast<float>(cam_y + offset[1]);
-            cam_z = static_cast<float>(cam_z + offset[2]);
-            const outside_camera camera = outside_camera_for_eye();
-            SCOPED_TRACE(std::to_string(cam_x) + ", " + std::to_string(cam_y) + ", " +
-                         std::to_string(cam_z));
-            EXPECT_TRUE(inside(in_outside_view(camera, {0, 0, 0}))) << "origin";
-            EXPECT_TRUE(inside(in_outside_view(camera, {cam_x, cam_y, cam_z}))) << "eye";
-            for (const char light_key : {'1', '2', '3', '4'}) {
-                apply_key(static_cast<unsigned char>(light_key));
-                for (int mode = 0; mode < 3; ++mode) {
-                    light_mode = mode;
-                    for (int angle = 0; angle <= 360; angle += 15) {
-                        light_angle = static_cast<float>(angle);
-                        EXPECT_TRUE(inside(in_outside_view(camera, light_in_world())))
-                            << "light " << light_key << " mode " << mode << " angle " << angle;
-                        const outside_camera again = outside_camera_for_eye();
-                        EXPECT_EQ(again.eye, camera.eye);
-                        EXPECT_EQ(again.centre, camera.centre);
-                        EXPECT_EQ(again.near_plane, camera.near_plane);
-                        EXPECT_EQ(again.far_plane, camera.far_plane);
-                    }
-                }
-            }
-        }
-    }
 }
 
 }  // namespace

@@ -1,0 +1,345 @@
+// F3 in frames drawn in process: the eye's half is the program's frame for a window of that
+// half's size, and the world view shows the light and the eye where the scene's maths puts them,
+// the light alone in yellow, lit faces as the light's world position lights them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/orvena.h"
+#include "frame_support.h"
+#include "input/commands.h"
+#include "scene_start.h"
+#include "teaching/panels.h"
+#include "teaching/world_camera.h"
+
+namespace {
+
+constexpr rgb YELLOW = {255, 255, 0};
+constexpr rgb CYAN = {0, 255, 255};
+
+bool yellow(rgb p) { return p.r > 200 && p.g > 200 && p.b < 80; }
+
+void press(const char* keys)
+{
+    for (const char* k = keys; *k != '\0'; ++k) {
+        apply_key(static_cast<unsigned char>(*k));
+    }
+}
+
+struct half_case {
+    window_size window;
+    window_size eye;  // the eye's half
+    int eye_x, eye_y;
+};
+
+void PrintTo(const half_case& c, std::ostream* os) { PrintTo(c.window, os); }
+
+class EyeHalf : public Frame, public testing::WithParamInterface<half_case> {};
+
+// The eye's half of the split window is, pixel for pixel, the frame of a window of its size,
+// status lines and all, in every mode; only where a line's end lands can a pixel differ, as the
+// same frame drawn at another viewport offset may put it a pixel over.
+TEST_P(EyeHalf, IsTheFrameOfAWindowOfItsSize)
+{
+    const half_case& c = GetParam();
+    animate = 0;
+    for (const char* keys : {"", "L", "L", "X2"}) {
+        SCOPED_TRACE(std::string("keys ") + keys);
+        press(keys);
+        light_angle = 33;
+        const picture alone = draw_offscreen(c.eye.width, c.eye.height);
+        panel_shown[PANEL_WORLD] = true;
+        const picture split = draw_offscreen(c.window.width, c.window.height);
+        panel_shown[PANEL_WORLD] = false;
+        int differing = 0;
+        int lit = 0;
+        for (int y = 0; y < c.eye.height; ++y) {
+            for (int x = 0; x < c.eye.width; ++x) {
+                const rgb p = alone.at(x, y);
+                differing += near(split.at(c.eye_x + x, c.eye_y + y), p, 1) ? 0 : 1;
+                lit += p.r + p.g + p.b > 0 ? 1 : 0;
+            }
+        }
+        record_probe("count", differing);
+        EXPECT_GT(lit, 1000) << "nothing drawn";
+        EXPECT_LE(differing, 12) << "of " << lit << " pixels drawn";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EyeHalf,
+                         testing::Values(half_case{{500, 500}, {500, 250}, 0, 250},
+                                         half_case{{1280, 720}, {640, 720}, 0, 0},
+                                         half_case{{501, 333}, {501, 166}, 0, 167}),
+                         [](const testing::TestParamInfo<half_case>& info) {
+                             return std::to_string(info.param.window.width) + "x" +
+                                    std::to_string(info.param.window.height);
+                         });
+
+// The pixels of the world view, row by row from its lower left.
+struct world_shot {
+    picture pic;
+    world_view_shot view;
+    bool inside(int x, int y) const
+    {
+        return x >= view.x && y >= view.y && x < view.x + view.width && y < view.y + view.height;
+    }
+};
+
+world_shot shoot_world(int width, int height)
+{
+    panel_shown[PANEL_WORLD] = true;
+    world_shot shot{draw_offscreen(width, height), world_view_of(width, height)};
+    panel_shown[PANEL_WORLD] = false;
+    return shot;
+}
+
+// The ball's middle, and how far from it its yellow reaches on the screen: the ball's radius,
+// a share of the camera's distance, seen at the light's depth.
+struct ball_on_screen {
+    window_point middle;
+    double radius;
+};
+
+ball_on_screen light_ball(const world_shot& shot, const vec3& light)
+{
+    const window_point middle = seen_in_world_view(shot.view, light);
+    const vec3 c = shot.view.camera;
+    const double depth =
+        std::sqrt((light[0] - c[0]) * (light[0] - c[0]) + (light[1] - c[1]) * (light[1] - c[1]) +
+                  (light[2] - c[2]) * (light[2] - c[2]));
+    const double radius = 0.02 * shot.view.distance * shot.view.height /
+                          (2 * std::tan(20.0 * 3.14159265358979323846 / 180) * depth);
+    return {middle, radius};
+}
+
+// Yellow pixels of the world view that are neither the light's ball nor its label, which stands
+// right of it within a capital and a half above and below its middle.
+int stray_yellow(const world_shot& shot, const ball_on_screen& ball)
+{
+    int stray = 0;
+    for (int y = shot.view.y; y < shot.view.y + shot.view.height; ++y) {
+        for (int x = shot.view.x; x < shot.view.x + shot.view.width; ++x) {
+            if (!yellow(shot.pic.at(x, y))) {
+                continue;
+            }
+            const double dx = x + 0.5 - ball.middle.x;
+            const double dy = y + 0.5 - ball.middle.y;
+            // Off the view's middle a ball's outline stretches away from it, a little.
+            const bool on_ball = std::hypot(dx, dy) <= 1.2 * ball.radius + 2;
+            const bool on_label = dx > 0 && dx < ball.radius + 160 && std::abs(dy) < 30;
+            stray += on_ball || on_label ? 0 : 1;
+        }
+    }
+    record_probe("count", stray);
+    return stray;
+}
+
+struct light_case {
+    const char* name;
+    const char* keys;
+    float angle;
+};
+
+void PrintTo(const light_case& c, std::ostream* os) { *os << c.name; }
+
+class WorldViewLight : public Frame, public testing::WithParamInterface<light_case> {};
+
+// The light's ball stands, pure yellow, where the world view's camera sees the light's world
+// position, in every mode; nothing else in the world view is yellow.
+TEST_P(WorldViewLight, StandsAtItsWorldPositionAndAloneIsYellow)
+{
+    animate = 0;
+    press(GetParam().keys);
+    light_angle = GetParam().angle;
+    const world_shot shot = shoot_world(WINDOW_SIZE, WINDOW_SIZE);
+    const ball_on_screen ball = light_ball(shot, world_light());
+    ASSERT_TRUE(shot.inside(static_cast<int>(ball.middle.x), static_cast<int>(ball.middle.y)));
+    EXPECT_TRUE(near(probe_pixel(shot.pic, ball.middle), YELLOW));
+    EXPECT_GE(ball.radius, 4);
+    EXPECT_EQ(stray_yellow(shot, ball), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WorldViewLight,
+                         testing::Values(light_case{"Fixed", "", 0},
+                                         light_case{"FixedOnX", "2", 0},
+                                         light_case{"Moving", "L", 70},
+                                         light_case{"MovingAboutX", "L3", 250},
+                                         light_case{"Viewpoint", "Ll", 0},
+                                         light_case{"ViewpointEyeMoved", "LlOXXXXX", 0}),
+                         [](const testing::TestParamInfo<light_case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A direction (w = 0) is drawn as yellow rays along it, from 5 to 2.5 units from the origin,
+// the middle one through it: they come from the light's direction, in every mode.
+TEST_F(Frame, WorldViewDrawsADirectionAsRaysAlongIt)
+{
+    animate = 0;
+    light_pos[0] = 2;
+    light_pos[1] = 2;
+    light_pos[2] = 1;
+    light_pos[3] = 0;
+    for (const std::int32_t mode : {LIGHT_FIXED, LIGHT_MOVING, LIGHT_VIEWPOINT}) {
+        SCOPED_TRACE(mode);
+        light_mode = mode;
+        light_angle = 40;
+        const vec3 light = world_light();
+        const vec3 origin = world_light_origin();
+        const vec3 d = {light[0] - origin[0], light[1] - origin[1], light[2] - origin[2]};
+        const double n = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+        const world_shot shot = shoot_world(WINDOW_SIZE, WINDOW_SIZE);
+        for (const double t : {2.8, 3.5, 4.2, 4.8}) {
+            const window_point p = seen_in_world_view(shot.view, {d[0] / n * t, d[1] / n * t,
+                                                                  d[2] / n * t});
+            EXPECT_GT(count(shot.pic, box_around(p, 2), yellow), 0) << "no ray at " << t;
+        }
+        // And no ball: the light has no place, only a direction.
+        const window_point far = seen_in_world_view(shot.view, light);
+        EXPECT_EQ(count(shot.pic, box_around(far, 1), yellow) > 8, false);
+    }
+}
+
+// The eye's ball, cyan, stands where the world view's camera sees the eye, wherever it goes.
+TEST_F(Frame, WorldViewShowsTheEyeAtTheEye)
+{
+    animate = 0;
+    for (const char* keys : {"", "XXXXXXXXXX", "O", "T", "RYYYYYzzzzz"}) {
+        SCOPED_TRACE(std::string("keys ") + keys);
+        press(keys);
+        const world_shot shot = shoot_world(WINDOW_SIZE, WINDOW_SIZE);
+        EXPECT_TRUE(near(probe_pixel(shot.pic, seen_in_world_view(shot.view, {cam_x, cam_y, cam_z})),
+                         CYAN));
+    }
+}
+
+// The lesson itself: moving the eye leaves a fixed light's ball where it was in the world view,
+// and takes the light at the viewpoint along.
+TEST_F(Frame, TheViewpointsLightMovesWithTheEyeAndTheFixedOneStays)
+{
+    animate = 0;
+    for (const std::int32_t mode : {LIGHT_FIXED, LIGHT_VIEWPOINT}) {
+        SCOPED_TRACE(mode);
+        start_scene();
+        animate = 0;
+        light_mode = mode;
+        // Out, so that neither the eye nor the light makes the view stand back.
+        world_view.zoom = -4;
+        const world_shot before = shoot_world(WINDOW_SIZE, WINDOW_SIZE);
+        const window_point was = seen_in_world_view(before.view, world_light());
+        press("XXXXXXXXXXyyyyy");
+        const world_shot after = shoot_world(WINDOW_SIZE, WINDOW_SIZE);
+        const window_point is = seen_in_world_view(after.view, world_light());
+        ASSERT_EQ(after.view.distance, before.view.distance) << "the view stood back";
+        EXPECT_TRUE(near(probe_pixel(after.pic, is), YELLOW));
+        const double moved = std::hypot(is.x - was.x, is.y - was.y);
+        record_probe("count", static_cast<int>(moved));
+        if (mode == LIGHT_FIXED) {
+            EXPECT_LT(moved, 0.01);
+        } else {
+            EXPECT_GT(moved, 10);
+        }
+    }
+}
+
+// The labels are at least as tall as the capitals of the status lines in the eye's half: the
+// yellow of "light", from the top of its l to the foot of its g, spans more rows than that.
+TEST_F(Frame, WorldViewLabelsAreAsTallAsTheStatusLines)
+{
+    animate = 0;
+    for (const window_size size : {window_size{500, 500}, window_size{1280, 720}}) {
+        SCOPED_TRACE(size.width);
+        const world_shot shot = shoot_world(size.width, size.height);
+        const ball_on_screen ball = light_ball(shot, world_light());
+        const int eye_height = size.width >= 1.75 * size.height ? size.height : size.height / 2;
+        const double capital = on_overlay({0, 0.1, 0}, size.width, eye_height).y -
+                               on_overlay({0, 0, 0}, size.width, eye_height).y;
+        int low = shot.pic.height;
+        int high = -1;
+        for (int y = 0; y < shot.pic.height; ++y) {
+            for (int x = static_cast<int>(ball.middle.x + ball.radius + 2);
+                 x < shot.view.x + shot.view.width; ++x) {
+                if (yellow(shot.pic.at(x, y)) && std::abs(y - ball.middle.y) < 40) {
+                    low = std::min(low, y);
+                    high = std::max(high, y);
+                }
+            }
+        }
+        record_probe("count", high - low + 1);
+        EXPECT_GE(high - low + 1, capital) << "capital " << capital;
+    }
+}
+
+struct lighting_case {
+    const char* name;
+    const char* keys;
+    float light_angle;
+};
+
+void PrintTo(const lighting_case& c, std::ostream* os) { *os << c.name; }
+
+class WorldViewLighting : public Frame, public testing::WithParamInterface<lighting_case> {};
+
+// Every face of both cubes that the world view's camera sees squarely has, at its middle, the
+// colour that the lighting equation gives for the light's world position: lit where the light
+// reaches it, ambient only where it does not.
+TEST_P(WorldViewLighting, FacesAreLitAsTheLightsWorldPositionLightsThem)
+{
+    animate = 0;
+    press(GetParam().keys);
+    light_angle = GetParam().light_angle;
+    // From the side of +X, +Y and +Z, whose faces it sees squarely, and in.
+    world_view = {127, 68, 4};
+    const world_shot shot = shoot_world(WINDOW_SIZE, WINDOW_SIZE);
+    reset_world_view();
+    int lit = 0;
+    int dark = 0;
+    for (const cube which : {cube::grey, cube::blue}) {
+        for (int axis = 0; axis < 3; ++axis) {
+            for (const int sign : {-1, 1}) {
+                const face f{axis, sign};
+                const vec3 middle = point_on(which, f, 0, 0);
+                const vec3 centre = point_on(which, {axis, -sign}, 0, 0);
+                // Off the middle, where the X axis comes out of the grey cube.
+                const vec3 probe = point_on(which, f, 0.4, 0.4);
+                const vec3& eye = shot.view.camera;
+                const vec3 normal = {middle[0] - centre[0], middle[1] - centre[1],
+                                     middle[2] - centre[2]};
+                const vec3 to_eye = {eye[0] - middle[0], eye[1] - middle[1], eye[2] - middle[2]};
+                const double facing =
+                    (normal[0] * to_eye[0] + normal[1] * to_eye[1] + normal[2] * to_eye[2]) /
+                    (0.5 * std::sqrt(to_eye[0] * to_eye[0] + to_eye[1] * to_eye[1] +
+                                     to_eye[2] * to_eye[2]));
+                if (facing < 0.4) {
+                    continue;
+                }
+                SCOPED_TRACE("cube " + std::to_string(static_cast<int>(which)) + " face " +
+                             std::to_string(axis) + (sign > 0 ? "+" : "-"));
+                const face_shading s = shading(which, f);
+                const rgb pixel = probe_pixel(shot.pic, seen_in_world_view(shot.view, probe));
+                EXPECT_TRUE(within(pixel, s.low, s.high))
+                    << pixel.r << ", " << pixel.g << ", " << pixel.b;
+                lit += s.least_n_dot_l > 0.1 ? 1 : 0;
+                dark += s.most_n_dot_l == 0 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(lit + dark, 3) << "too few faces seen squarely";
+    EXPECT_GT(lit, 0) << "no lit face seen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WorldViewLighting,
+                         testing::Values(lighting_case{"Fixed", "", 0},
+                                         lighting_case{"FixedFromBehind", "T2", 0},
+                                         lighting_case{"Moving", "L", 300},
+                                         lighting_case{"MovingAboutX", "L3", 250},
+                                         lighting_case{"Viewpoint", "Ll", 0},
+                                         lighting_case{"ViewpointFromTheFront", "LlO3", 0}),
+                         [](const testing::TestParamInfo<lighting_case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace

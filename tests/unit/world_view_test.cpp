@@ -1,0 +1,254 @@
+// The world view's camera without a display, against the textbook matrices: where a drag and the
+// wheel turn and take it, that they give back exactly what they took, and that the eye and the
+// light stay in view wherever the keys and the mouse put them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/orvena.h"
+#include "input/commands.h"
+#include "scene_math.h"
+#include "scene_start.h"
+#include "teaching/explore.h"
+#include "teaching/world_camera.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+vec3 as_vec(const glm::dvec3& p) { return {p.x, p.y, p.z}; }
+
+// Where the camera stands for a view: turn and tilt are half degrees, turn about +Y from +Z
+// towards +X, tilt up from the horizon.
+vec3 expected_direction(const world_view_state& v)
+{
+    const double turn = v.turn * 0.5 * PI / 180;
+    const double tilt = v.tilt * 0.5 * PI / 180;
+    return {std::cos(tilt) * std::sin(turn), std::sin(tilt), std::cos(tilt) * std::cos(turn)};
+}
+
+// Window position of a world point through the camera, in units of the view: 0 to 1 is inside.
+window_point in_view(const world_camera& c, const vec3& p)
+{
+    const mat4 view = look_at(as_vec(c.position), {0, 0, 0}, {0, 1, 0});
+    const mat4 projection = perspective(c.fovy, c.aspect, c.near_plane, c.far_plane);
+    return project(p, view, projection, 1, 1);
+}
+
+bool inside(const window_point& p)
+{
+    return p.x > 0 && p.x < 1 && p.y > 0 && p.y < 1 && p.depth > 0 && p.depth < 1;
+}
+
+struct turn_case {
+    const char* name;
+    int dx, dy;  // pointer pixels from the press, y down
+    int turn, tilt;
+};
+
+void PrintTo(const turn_case& c, std::ostream* os) { *os << c.name; }
+
+class Turned : public ::testing::TestWithParam<turn_case> {};
+
+// From the start (turn 240, tilt 40): right turns the world to the right, which takes the
+// camera round to its left; down tilts the world's top towards the viewer, which lifts the
+// camera. The tilt stops short of straight up and down; the turn goes round and round.
+TEST_P(Turned, FollowsThePointersWayFromThePress)
+{
+    const turn_case& c = GetParam();
+    const world_view_state v = turned(WORLD_VIEW_START, c.dx, c.dy);
+    EXPECT_EQ(v.turn, c.turn);
+    EXPECT_EQ(v.tilt, c.tilt);
+    EXPECT_EQ(v.zoom, WORLD_VIEW_START.zoom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Turned,
+    ::testing::Values(turn_case{"BackWhereItBegan", 0, 0, 240, 40},
+                      turn_case{"Right", 30, 0, 210, 40}, turn_case{"Left", -30, 0, 270, 40},
+                      turn_case{"Down", 0, 20, 240, 60}, turn_case{"Up", 0, -20, 240, 20},
+                      turn_case{"RoundOnce", -720, 0, 240, 40},
+                      turn_case{"PastZero", 250, 0, 710, 40},
+                      turn_case{"DownFarPastTheEdge", 0, 30000, 240, 170},
+                      turn_case{"UpFarPastTheEdge", 0, -30000, 240, -170},
+                      turn_case{"AsFarAsThePointerGoes", 2147483647, -2147483647 - 1, 113, -170}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each notch of the wheel is a step in or out, up to a limit; past it, notches change nothing,
+// and from there as many notches back give back the very view. Out of the limits no notch
+// changes the distance.
+TEST(Zoomed, StopsAtItsLimitsAndComesBackExactly)
+{
+    start_scene();
+    const world_view_state start = WORLD_VIEW_START;
+    world_view_state v = start;
+    for (int i = 0; i < 100; ++i) {
+        v = zoomed(v, 1);
+    }
+    EXPECT_EQ(v.zoom, ZOOM_MOST);
+    for (int i = 0; i < ZOOM_MOST; ++i) {
+        v = zoomed(v, -1);
+    }
+    EXPECT_EQ(v.zoom, start.zoom);
+    EXPECT_EQ(v.turn, start.turn);
+    EXPECT_EQ(v.tilt, start.tilt);
+    EXPECT_EQ(zoomed(start, -1000).zoom, -ZOOM_MOST);
+    EXPECT_EQ(zoomed(start, 2147483647).zoom, ZOOM_MOST);
+
+    // With nothing to keep in view past the start, each notch out takes the camera a fourth of
+    // an octave further.
+    const double at_start = world_camera_for(start, 1.0, 1.0).distance;
+    for (int notches = -ZOOM_MOST; notches <= 0; ++notches) {
+        const double d = world_camera_for(zoomed(start, notches), 1.0, 1.0).distance;
+        EXPECT_NEAR(d, at_start * std::pow(2.0, -notches / 4.0), 1e-9 * d) << notches;
+    }
+    // In, the eye at home may soon bind; but the first notch takes the camera in.
+    EXPECT_LT(world_camera_for(zoomed(start, 1), 1.0, 1.0).distance, at_start);
+}
+
+// The camera stands where turn and tilt put it, looking at the origin, at its distance.
+TEST(WorldCamera, StandsWhereTheTurnAndTiltPutIt)
+{
+    start_scene();
+    for (const world_view_state v :
+         {WORLD_VIEW_START, world_view_state{0, 0, 0}, world_view_state{180, 170, 0},
+          world_view_state{719, -170, 3}}) {
+        const world_camera c = world_camera_for(v, 1.5, 1.0);
+        const vec3 d = expected_direction(v);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_NEAR(c.position[static_cast<int>(i)], c.distance * d[i], 1e-9 * c.distance);
+        }
+        const window_point origin = in_view(c, {0, 0, 0});
+        EXPECT_NEAR(origin.x, 0.5, 1e-9);
+        EXPECT_NEAR(origin.y, 0.5, 1e-9);
+    }
+}
+
+// At the start, at every shape the world view can have beside the eye's (no narrower than 0.875
+// of its height), the eye at home, the axes, and the light at every preset in every mode, on its
+// orbit and at the viewpoint, are all in view.
+TEST(WorldCamera, StartsWithTheEyeTheAxesAndEveryLightPresetInView)
+{
+    for (const double aspect : {0.875, 1.0, 1.6, 2.0, 3.5}) {
+        SCOPED_TRACE(aspect);
+        start_scene();
+        const world_camera c = world_camera_for(WORLD_VIEW_START, aspect, 2.0);
+        EXPECT_TRUE(inside(in_view(c, {HOME_X, HOME_Y, HOME_Z}))) << "eye";
+        for (const vec3& end : {vec3{3, 0, 0}, vec3{-3, 0, 0}, vec3{0, 3, 0}, vec3{0, -3, 0},
+                                vec3{0, 0, 3}, vec3{0, 0, -3}}) {
+            EXPECT_TRUE(inside(in_view(c, end))) << end[0] << ", " << end[1] << ", " << end[2];
+        }
+        for (const char preset : {'1', '2', '3', '4'}) {
+            apply_key(static_cast<unsigned char>(preset));
+            for (int mode = 0; mode < 3; ++mode) {
+                light_mode = mode;
+                for (int angle = 0; angle <= 360; angle += 30) {
+                    light_angle = static_cast<float>(angle);
+                    const world_camera now = world_camera_for(WORLD_VIEW_START, aspect, 2.0);
+                    EXPECT_TRUE(inside(in_view(now, as_vec(light_in_world().position))))
+                        << preset << " mode " << mode << " angle " << angle;
+                    if (mode != LIGHT_VIEWPOINT) {
+                        EXPECT_EQ(now.distance, c.distance)
+                            << "a preset at the start needs no more room: " << preset;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Wherever the keys and the mouse take the eye (up to 10 from the origin on each axis) and the
+// light, however the view is turned and zoomed in, the eye and the light stay in view; the
+// camera's numbers stay finite.
+TEST(WorldCamera, WidensToKeepTheEyeAndTheLightInView)
+{
+    const double corners[] = {-10, -4.5, 0.3, 10};
+    int cases = 0;
+    for (const world_view_state v : {WORLD_VIEW_START, world_view_state{0, 170, ZOOM_MOST},
+                                      world_view_state{500, -170, ZOOM_MOST}}) {
+        for (const double x : corners) {
+            for (const double y : corners) {
+                for (const double z : corners) {
+                    start_scene();
+                    cam_x = static_cast<float>(x);
+                    cam_y = static_cast<float>(y);
+                    cam_z = static_cast<float>(z);
+                    light_pos[0] = -5;
+                    light_pos[2] = 5;
+                    for (int mode = 0; mode < 3; ++mode) {
+                        light_mode = mode;
+                        light_angle = 77;
+                        for (const float w : {1.0F, 0.0F}) {
+                            light_pos[3] = w;
+                            const world_camera c = world_camera_for(v, 1.2, 0.9);
+                            ASSERT_TRUE(std::isfinite(c.distance) && c.near_plane > 0);
+                            const light_place light = light_in_world();
+                            SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y) + ", " +
+                                         std::to_string(z) + " mode " + std::to_string(mode));
+                            EXPECT_TRUE(inside(in_view(c, {x, y, z}))) << "eye";
+                            const glm::dvec3 shown =
+                                w == 0 ? rays_of(light).far[0] : light.position;
+                            EXPECT_TRUE(inside(in_view(c, as_vec(shown)))) << "light";
+                            ++cases;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(cases, 3 * 64 * 6);
+}
+
+// A direction's rays run parallel to the light's direction in the world and come from it:
+// from far to near along -toward.
+TEST(WorldCamera, ADirectionsRaysRunAlongItsDirection)
+{
+    start_scene();
+    light_pos[3] = 0;
+    for (int mode = 0; mode < 3; ++mode) {
+        light_mode = mode;
+        light_angle = 40;
+        const light_place light = light_in_world();
+        ASSERT_TRUE(light.directional);
+        const glm::dvec3 along = light.position / glm::length(light.position);
+        const ray_segments rays = rays_of(light);
+        for (int i = 0; i < RAY_COUNT; ++i) {
+            const glm::dvec3 d = rays.far[i] - rays.near[i];
+            EXPECT_NEAR(glm::length(glm::cross(d, light.toward)), 0, 1e-9) << mode << " " << i;
+            EXPECT_GT(glm::dot(d, light.toward), 0);
+        }
+        if (mode != LIGHT_VIEWPOINT) {
+            EXPECT_NEAR(glm::length(along - light.toward), 0, 1e-9);
+        }
+    }
+}
+
+// A drag of the world view follows the pointer from the press, past the window's edges, and
+// back where it began gives the view it began with; the scene state never changes.
+TEST(WorldDrag, FollowsThePointerAndComesBackExactly)
+{
+    start_scene();
+    reset_world_view();
+    const world_view_state start = world_view;
+    press_world_view(100, 100);
+    EXPECT_TRUE(drag_to(140, 80));
+    EXPECT_EQ(world_view.turn, start.turn - 40);
+    EXPECT_EQ(world_view.tilt, start.tilt - 20);
+    EXPECT_FALSE(drag_to(140, 80));
+    EXPECT_TRUE(drag_to(-50000, 70000));
+    EXPECT_EQ(world_view.tilt, TILT_MOST);
+    EXPECT_TRUE(drag_to(100, 100));
+    EXPECT_EQ(world_view.turn, start.turn);
+    EXPECT_EQ(world_view.tilt, start.tilt);
+    end_drag();
+    EXPECT_FALSE(drag_to(300, 300));
+    EXPECT_EQ(cam_x, HOME_X);
+    EXPECT_EQ(light_pos[1], LIGHT_DISTANCE);
+    EXPECT_TRUE(zoom_world_view(1));
+    EXPECT_TRUE(zoom_world_view(-1));
+    EXPECT_EQ(world_view.zoom, start.zoom);
+}
+
+}  // namespace
