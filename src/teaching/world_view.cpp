@@ -99,21 +99,24 @@ void draw_light(const world_view_layout& world)
 }
 
 // A ball at the eye, its line of sight to the origin, and its field of view as a pyramid that
-// reaches to the origin's distance.
+// reaches to the origin's distance. The lines start on the ball, so that none crosses its middle.
 void draw_eye(const world_view_layout& world)
 {
     const glm::dvec3 eye = camera_frame().eye;
+    const double radius = eye_ball_radius(world.camera);
     const glm::dvec3* corners = world.pyramid.corners;
+    const auto from_ball = [&](const glm::dvec3& to) {
+        vertex(eye + radius * glm::normalize(to - eye));
+        vertex(to);
+    };
     glColor4fv(EYE_COLOUR);
-    ball(eye, eye_ball_radius(world.camera));
+    ball(eye, radius);
     glColor4fv(VIEW_COLOUR);
     glBegin(GL_LINES);
     {
-        vertex(eye);
-        vertex(glm::dvec3(0));
+        from_ball(glm::dvec3(0));
         for (int i = 0; i < 4; ++i) {
-            vertex(eye);
-            vertex(corners[i]);
+            from_ball(corners[i]);
         }
     }
     glEnd();

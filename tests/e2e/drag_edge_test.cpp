@@ -1,6 +1,8 @@
-// Input at the wrong moment during a drag in the real window: a release that goes elsewhere, a
-// resize, keys, the menu and the wheel. Whatever comes, no drag stays stuck and no value
-// leaves its range, and the program makes no GL error.
+// Input at the wrong moment during a drag in the real window, of a number or of the world view: a
+// release that goes elsewhere, a resize, keys, the menu and the wheel; the wheel far past any
+// zoom, and windows a pixel across with the world view shown. Whatever comes, no drag stays
+// stuck, no value leaves its range, the world view keeps its light in sight, and the program
+// makes no GL error.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -118,5 +120,129 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      five_sixty_nine}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Yellow pixels in the world view: its light's ball and label, drawn only where the view's numbers
+// are sound.
+int yellow_in(const image& shot, const window_area& a)
+{
+    int n = 0;
+    for (int y = a.y0; y <= a.y1; ++y) {
+        for (int x = a.x0; x <= a.x1; ++x) {
+            const rgb p = shot.at(x, y);
+            n += p.r > 200 && p.g > 200 && p.b < 80 ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+struct world_moment {
+    const char* name;
+    void (*during)(Mouse& test, const window_spot& from);
+};
+
+void PrintTo(const world_moment& c, std::ostream* os) { *os << c.name; }
+
+class WorldDragMoment : public Mouse, public ::testing::WithParamInterface<world_moment> {};
+
+// The world view turned from its middle, 25 pixels to the right, then input at the wrong
+// moment. Afterwards the pointer moving with no button down changes nothing, the world view
+// still shows its light, and the program exits cleanly with no GL error.
+TEST_P(WorldDragMoment, LeavesNoDragStuckAndTheViewSound)
+{
+    keys(" ");
+    show("F3");
+    const window_spot from = middle_of(window_as_shown(SIZE, SIZE).world.view, SIZE);
+    point_at(from);
+    run.x.button(1, true);
+    point_at(moved(from, 25, 0));
+    GetParam().during(*this, from);
+    point_at(moved(from, -100, 30));
+    settle();
+    const image after = run.x.capture(run.window);
+    point_at(moved(from, 120, -40));
+    point_at(moved(from, -10, 10));
+    settle();
+    EXPECT_EQ(differing_pixels(run.x.capture(run.window), after), 0) << "a drag went on";
+    EXPECT_GT(yellow_in(after, from_top(window_as_shown(SIZE, SIZE).world.view, SIZE)), 20);
+    ASSERT_TRUE(run.escape_exits_cleanly());
+    EXPECT_EQ(run.program.err(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorldDragMoment,
+    ::testing::Values(
+        world_moment{"FarPastTheWindowsEdge",
+                     [](Mouse& t, const window_spot&) {
+                         t.point_at({5000, -5000});
+                         t.point_at({-5000, 5000});
+                         t.run.x.button(1, false);
+                     }},
+        world_moment{"ReleaseOutsideTheWindow",
+                     [](Mouse& t, const window_spot& from) {
+                         t.point_at(moved(from, -400, 0));
+                         t.run.x.button(1, false);
+                     }},
+        world_moment{"ResizeDuringTheDrag",
+                     [](Mouse& t, const window_spot& from) {
+                         t.run.x.resize(t.run.window, 300, 200);
+                         t.point_at(moved(from, 60, 20));
+                         t.run.x.button(1, false);
+                         t.run.x.resize(t.run.window, SIZE, SIZE);
+                     }},
+        // F3 hides the world view and ends the drag; shown again, it takes no drag up.
+        world_moment{"WorldViewHiddenDuringTheDrag",
+                     [](Mouse& t, const window_spot& from) {
+                         t.run.x.press("F3");
+                         t.point_at(moved(from, 60, 20));
+                         t.run.x.press("F3");
+                         t.point_at(moved(from, 80, 20));
+                         t.run.x.button(1, false);
+                     }},
+        world_moment{"KeyDuringTheDrag",
+                     [](Mouse& t, const window_spot& from) {
+                         t.run.x.type('a');
+                         t.run.program.read_line(patience);
+                         t.point_at(moved(from, 60, 20));
+                         t.run.x.button(1, false);
+                     }},
+        world_moment{"WheelDuringTheDrag",
+                     [](Mouse& t, const window_spot& from) {
+                         t.run.x.click(4);
+                         t.run.x.click(5);
+                         t.point_at(moved(from, 60, 20));
+                         t.run.x.button(1, false);
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Far past any sensible zoom, the wheel stops at the limit, and as many notches back as the
+// limit allows give back the very frame; in a window a pixel across, or no pixel high, the
+// split window draws without a GL error and comes back whole.
+TEST_F(Mouse, TheWheelStopsAtItsLimitsAndTinyWindowsDrawSoundly)
+{
+    keys(" ");
+    show("F3");
+    point_at(middle_of(window_as_shown(SIZE, SIZE).world.view, SIZE));
+    settle();
+    const image start = run.x.capture(run.window);
+    for (int i = 0; i < 40; ++i) {
+        run.x.click(4);
+    }
+    settle();
+    for (int i = 0; i < ZOOM_MOST; ++i) {
+        run.x.click(5);
+    }
+    settle();
+    EXPECT_EQ(differing_pixels(run.x.capture(run.window), start), 0);
+    for (const auto& [width, height] : {std::pair{1, 1}, std::pair{1, 300}, std::pair{300, 1}}) {
+        run.x.resize(run.window, width, height);
+        settle();
+        ASSERT_EQ(run.x.size(run.window), std::make_pair(width, height));
+    }
+    run.x.resize(run.window, SIZE, SIZE);
+    settle();
+    EXPECT_EQ(differing_pixels(run.x.capture(run.window), start), 0);
+    ASSERT_TRUE(run.escape_exits_cleanly());
+    EXPECT_EQ(run.program.err(), "");
+}
 
 }  // namespace

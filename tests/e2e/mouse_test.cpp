@@ -174,6 +174,29 @@ TEST_F(Mouse, HoverMarksTheNumberAndExplainsItInThePanelOnly)
     EXPECT_GT(inside - in_help, 20) << "no mark round the number";
 }
 
+// Passing over the panel without reaching another number draws nothing: over a second, forty
+// moves of the pointer between the numbers, or within one, bring no more frames than the
+// timer's ten, as a second without moves shows.
+TEST_F(Mouse, PassingOverThePanelDrawsNothing)
+{
+    show("F2");
+    const window_spot between = spot_between_numbers(SIZE, SIZE);
+    const window_spot on_x = spot(EYE_X);
+    for (const window_spot& spot : {between, on_x}) {
+        SCOPED_TRACE(spot.x);
+        point_at(spot);
+        settle();
+        const int still = run.x.count_frames(milliseconds(1000), milliseconds(1000), [] {});
+        int step = 0;
+        const int moving = run.x.count_frames(milliseconds(1000), milliseconds(25), [&] {
+            point_at(moved(spot, step % 2, 0));
+            ++step;
+        });
+        EXPECT_GE(step, 30);
+        EXPECT_LE(moving, still + 3) << "frames while still: " << still;
+    }
+}
+
 // F11 fills the screen, on an X server without a window manager too, prints nothing, and F11
 // again gives the window back its size and its place.
 TEST_F(Mouse, FullScreenFillsTheScreenAndGivesTheWindowBack)

@@ -45,18 +45,6 @@ vec3 unit(const vec3& v)
     return {v[0] / n, v[1] / n, v[2] / n};
 }
 
-// A point given in eye coordinates, in the world: the view is a rotation R and a
-// translation t, so the world point is R^T (p - t).
-vec3 eye_to_world(const mat4& view, const vec3& p)
-{
-    const vec3 d = {p[0] - view[12], p[1] - view[13], p[2] - view[14]};
-    vec3 w{};
-    for (std::size_t i = 0; i < 3; ++i) {
-        w[i] = view[i * 4] * d[0] + view[i * 4 + 1] * d[1] + view[i * 4 + 2] * d[2];
-    }
-    return w;
-}
-
 }  // namespace
 
 // As given in the fixed mode, turned about the axis in the moving mode, carried from eye

@@ -15,11 +15,13 @@ struct menu_entry {
 };
 
 // The menu: every command in the order of --help, from X to Escape.
-constexpr int MENU_ENTRIES = 21;
+constexpr int MENU_ENTRIES = 22;
 constexpr menu_entry MENU_EYE_PLUS_X{0, MENU_ENTRIES};
 constexpr menu_entry MENU_PAUSE{15, MENU_ENTRIES};
 constexpr menu_entry MENU_KEYS_PANEL{16, MENU_ENTRIES};
-constexpr menu_entry MENU_QUIT{20, MENU_ENTRIES};
+constexpr menu_entry MENU_WORLD_VIEW{18, MENU_ENTRIES};
+constexpr menu_entry MENU_WORLD_VIEW_HOME{19, MENU_ENTRIES};
+constexpr menu_entry MENU_QUIT{21, MENU_ENTRIES};
 
 // Two moves: freeglut marks the entry under the pointer as the pointer moves within the menu.
 inline void point_into(x_client& x, const x_client::area& menu, const menu_entry& e)
@@ -48,8 +50,9 @@ inline bool choose_from_menu(x_client& x, unsigned long window, int at_x, int at
 }
 
 // The pointer over a grid of the window, then from points of its lower left part, where the
-// call panel lies at every size, a drag up and to the right, and a click. The eye and the light
-// may move, and the light may become a direction.
+// call panel lies at every size, and the world view beside it, a drag up and to the right, a
+// click, and a notch of the wheel each way. The eye and the light may move, the light may become
+// a direction, and the world view may turn.
 inline void sweep_pointer(x_client& x, unsigned long window, int width, int height)
 {
     for (int i = 0; i <= 4; ++i) {
@@ -68,6 +71,8 @@ inline void sweep_pointer(x_client& x, unsigned long window, int width, int heig
             x.button(1, false);
             x.move_pointer(window, px, py);
             x.click(1);
+            x.click(4);
+            x.click(5);
         }
     }
 }

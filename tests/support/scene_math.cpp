@@ -150,3 +150,13 @@ window_point project(const vec3& p, const mat4& modelview, const mat4& projectio
                &w.depth);
     return w;
 }
+
+vec3 eye_to_world(const mat4& view, const vec3& p)
+{
+    const vec3 d = {p[0] - view[12], p[1] - view[13], p[2] - view[14]};
+    vec3 w{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        w[i] = view[i * 4] * d[0] + view[i * 4 + 1] * d[1] + view[i * 4 + 2] * d[2];
+    }
+    return w;
+}

@@ -21,6 +21,9 @@ vec3 transform_direction(const mat4& m, const vec3& d);  // w = 0
 
 // The program's camera: the eye looking at the origin with +Y up.
 mat4 camera_view(float cam_x, float cam_y, float cam_z);
+// A point given in eye coordinates, in the world: the view is a rotation R and a translation
+// t, so the world point is R^T (p - t).
+vec3 eye_to_world(const mat4& view, const vec3& p);
 // The overlay's own view, from (0, 0, 5).
 mat4 overlay_view();
 // The projection for a window of this size: 50 degrees, aspect width / height, 0.1 to 100.

@@ -472,6 +472,33 @@ bool x_client::wait_for_frames(int count, milliseconds timeout)
     return true;
 }
 
+int x_client::count_frames(milliseconds period, milliseconds interval,
+                           const std::function<void()>& step)
+{
+    Display* d = dpy(display_);
+    XSync(d, False);
+    XEvent event;
+    while (XCheckTypedEvent(d, damage_event_base_ + XDamageNotify, &event)) {
+    }
+    XDamageSubtract(d, damage_, None, None);
+    XFlush(d);
+    const auto end = clock_type::now() + period;
+    auto next_step = clock_type::now();
+    int frames = 0;
+    while (clock_type::now() < end) {
+        if (clock_type::now() >= next_step) {
+            step();
+            next_step += interval;
+        }
+        if (next_event(&event, std::min(end, next_step)) &&
+            event.type == damage_event_base_ + XDamageNotify) {
+            XDamageSubtract(d, damage_, None, None);
+            ++frames;
+        }
+    }
+    return frames;
+}
+
 std::pair<int, int> x_client::position(unsigned long window)
 {
     XWindowAttributes attrs;
@@ -607,6 +634,12 @@ void x_client::resize(unsigned long window, int width, int height)
 {
     XResizeWindow(dpy(display_), window, static_cast<unsigned>(width),
                   static_cast<unsigned>(height));
+    XSync(dpy(display_), False);
+}
+
+void x_client::move(unsigned long window, int x, int y)
+{
+    XMoveWindow(dpy(display_), window, x, y);
     XSync(dpy(display_), False);
 }
 

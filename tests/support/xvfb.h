@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -126,6 +127,9 @@ class x_client {
     // is one frame put on screen. Two frames after a key's console line was read, one of
     // them was drawn after that key. Needs wait_for_window first.
     bool wait_for_frames(int count, milliseconds timeout);
+    // The frames put on the window over the period from now, with step run every interval
+    // meanwhile: each frame is counted as it lands. Needs wait_for_window first.
+    int count_frames(milliseconds period, milliseconds interval, const std::function<void()>& step);
 
     // The pointer to (x, y) of the window, in pixels from its top left corner (the window may
     // be 0 for the screen's own), through XTest, as a hand on the mouse moves it.
@@ -153,6 +157,7 @@ class x_client {
     void tell_the_time();
 
     void resize(unsigned long window, int width, int height);
+    void move(unsigned long window, int x, int y);
     // Asks the window to close the way a window manager does (WM_DELETE_WINDOW).
     void request_close(unsigned long window);
     // Top-level windows created on the server since the last wait, counted from the events

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -77,28 +78,45 @@ unsigned long listed_window(const std::string& display)
     return 0;
 }
 
+// A D-Bus session of the test's own, which mutter needs and the others would otherwise start on
+// their own and leave behind.
+struct session_bus {
+    child_process bus{{DBUS_DAEMON_PROGRAM, "--session", "--nofork", "--print-address=1"}};
+    std::optional<std::string> address = bus.read_line(patience);
+};
+
+// Starts the window manager on the display, with no accessibility bus, which GTK would start.
+// Ready once it announces itself on the root window and then answers a request. Before it
+// answers it may still be starting: openbox 3.6 reads a window's map request that comes then but
+// acts on it only at its next event, so a program started at once, which waits for its window to
+// be mapped, could wait for good.
+void start_window_manager(std::optional<child_process>& manager, const window_manager& wm,
+                          x_client& x, const std::string& display, const session_bus& bus)
+{
+    ASSERT_TRUE(bus.address) << "no D-Bus session: " << bus.bus.err();
+    const std::vector<unsigned long> before = x.property(0, "_NET_SUPPORTING_WM_CHECK");
+    manager.emplace(wm.command, std::map<std::string, std::optional<std::string>>{{"DISPLAY", display},
+                                                    {"DBUS_SESSION_BUS_ADDRESS", *bus.address},
+                                                    {"NO_AT_BRIDGE", "1"}});
+    ASSERT_TRUE(eventually([&] {
+        const std::vector<unsigned long> check = x.property(0, "_NET_SUPPORTING_WM_CHECK");
+        return !check.empty() && check != before;
+    })) << wm.name << " did not start: " << manager->err();
+    ASSERT_TRUE(x.window_manager_answers(patience))
+        << wm.name << " does not answer: " << manager->err();
+}
+
 class WindowManager : public ::testing::TestWithParam<window_manager> {};
 
 TEST_P(WindowManager, NamesFocusesResizesFillsTheScreenAndClosesTheWindow)
 {
     xvfb server(SCREEN_WIDTH, SCREEN_HEIGHT);
     x_client x{server.display()};
-    // A D-Bus session of the test's own, which mutter needs and the others would otherwise
-    // start on their own and leave behind; and no accessibility bus, which GTK would start.
-    child_process bus({DBUS_DAEMON_PROGRAM, "--session", "--nofork", "--print-address=1"});
-    const std::optional<std::string> address = bus.read_line(patience);
-    ASSERT_TRUE(address) << "no D-Bus session: " << bus.err();
-    child_process manager(GetParam().command, {{"DISPLAY", server.display()},
-                                               {"DBUS_SESSION_BUS_ADDRESS", *address},
-                                               {"NO_AT_BRIDGE", "1"}});
-    // Ready once it announces itself on the root window and then answers a request. Before it
-    // answers it may still be starting: openbox 3.6 reads a window's map request that comes then
-    // but acts on it only at its next event, so a program started at once, which waits for its
-    // window to be mapped, could wait for good.
-    ASSERT_TRUE(eventually([&] { return !x.property(0, "_NET_SUPPORTING_WM_CHECK").empty(); }))
-        << GetParam().name << " did not start: " << manager.err();
-    ASSERT_TRUE(x.window_manager_answers(patience))
-        << GetParam().name << " does not answer: " << manager.err();
+    const session_bus bus;
+    std::optional<child_process> manager_slot;
+    ASSERT_NO_FATAL_FAILURE(
+        start_window_manager(manager_slot, GetParam(), x, server.display(), bus));
+    child_process& manager = *manager_slot;
     // xfwm4 focuses a new window at the time of the latest event it has seen. Where that is
     // older than the focus it set itself as it started, the X server ignores the new focus. A
     // user starts a program with a click or a key, which gives it a later time; here an event
@@ -203,5 +221,67 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<window_manager>& info) {
         return std::string(info.param.name);
     });
+
+struct later_case {
+    const char* name;
+    std::vector<window_manager> managers;  // started one after another, after the program
+};
+
+void PrintTo(const later_case& c, std::ostream* os) { *os << c.name; }
+
+class WindowManagerLater : public ::testing::TestWithParam<later_case> {};
+
+// A window manager that comes up after the program, as in a session that starts both at once,
+// or that replaces another while it runs: F11 asks the one that runs when it is pressed, and the
+// window fills the screen; F11 again gives the window back its size.
+TEST_P(WindowManagerLater, FullScreenAsksTheWindowManagerThatRunsNow)
+{
+    xvfb server(SCREEN_WIDTH, SCREEN_HEIGHT);
+    x_client x{server.display()};
+    const session_bus bus;
+    child_process program({ORVENA_BINARY}, {{"DISPLAY", server.display()}});
+    const unsigned long window = x.wait_for_window("Orvena", patience);
+    ASSERT_NE(window, 0UL) << program.err();
+    std::optional<child_process> managers[2];
+    std::size_t started = 0;
+    for (const window_manager& wm : GetParam().managers) {
+        ASSERT_NO_FATAL_FAILURE(
+            start_window_manager(managers[started++], wm, x, server.display(), bus));
+    }
+    ASSERT_TRUE(eventually([&] { return listed_window(server.display()) == window; }))
+        << "the window manager did not take the window on";
+    x.watch(window);
+    const auto size_before = x.size(window);
+    const auto screen =
+        std::make_pair(std::make_pair(0, 0), std::make_pair(SCREEN_WIDTH, SCREEN_HEIGHT));
+    x.focus(window);
+    x.press("F11");
+    EXPECT_TRUE(eventually([&] {
+        return std::make_pair(x.place_on_screen(window), x.size(window)) == screen;
+    })) << "at (" << x.place_on_screen(window).first << ", " << x.place_on_screen(window).second
+        << "), " << x.size(window).first << " x " << x.size(window).second;
+    x.focus(window);
+    x.press("F11");
+    EXPECT_TRUE(eventually([&] { return x.size(window) == size_before; }))
+        << x.size(window).first << " x " << x.size(window).second;
+    x.focus(window);
+    x.press("Escape");
+    const std::optional<int> status = program.wait(patience);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+    EXPECT_EQ(program.err(), "");
+}
+
+const window_manager openbox{"openbox", {OPENBOX_PROGRAM}};
+const window_manager mutter{"mutter", {MUTTER_PROGRAM, "--x11", "--replace", "--sm-disable"}};
+const window_manager xfwm4{"xfwm4", {XFWM4_PROGRAM, "--compositor=off", "--replace"}};
+
+INSTANTIATE_TEST_SUITE_P(Sessions, WindowManagerLater,
+                         ::testing::Values(later_case{"MutterAfterTheProgram", {mutter}},
+                                           later_case{"OpenboxAfterTheProgram", {openbox}},
+                                           later_case{"Xfwm4ReplacingOpenbox", {openbox, xfwm4}}),
+                         [](const ::testing::TestParamInfo<later_case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

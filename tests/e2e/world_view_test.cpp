@@ -1,0 +1,170 @@
+// The world view (F3) in the real window: its eye's half against the window at that half's size,
+// the light where the world view's camera sees it, and the view turned and zoomed by the mouse,
+// which gives back what it took and never touches the eye's half. Built into the Windows
+// program's tests too, which run it under Wine.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mouse.h"
+#include "scene_math.h"
+
+namespace {
+
+// Pixels that differ between a rectangle of the picture, from its top left corner, and the whole
+// of the other, by more than a step in any channel.
+int differing_in(const image& big, int x0, int y0, const image& small)
+{
+    int n = 0;
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) {
+            const rgb p = big.at(x0 + x, y0 + y);
+            const rgb q = small.at(x, y);
+            n += std::abs(p.r - q.r) > 1 || std::abs(p.g - q.g) > 1 || std::abs(p.b - q.b) > 1;
+        }
+    }
+    return n;
+}
+
+// The rectangle of the picture, from its top left corner, as a picture of its own.
+image part(const image& big, const window_area& a)
+{
+    image out;
+    out.width = a.x1 - a.x0 + 1;
+    out.height = a.y1 - a.y0 + 1;
+    for (int y = a.y0; y <= a.y1; ++y) {
+        for (int x = a.x0; x <= a.x1; ++x) {
+            const rgb p = big.at(x, y);
+            out.pixels.insert(out.pixels.end(), {static_cast<std::uint8_t>(p.r),
+                                                 static_cast<std::uint8_t>(p.g),
+                                                 static_cast<std::uint8_t>(p.b)});
+        }
+    }
+    return out;
+}
+
+class WorldView : public Mouse {
+  protected:
+    // The world view shown, the cubes still, and the pointer in the middle of the world view.
+    void show_world_view()
+    {
+        keys(" ");
+        show("F3");
+        point_at(middle_of(window_as_shown(SIZE, SIZE).world.view, SIZE));
+        settle();
+    }
+    image shot() { return run.x.capture(run.window); }
+    window_area eye_half() { return from_top(window_as_shown(SIZE, SIZE).eye, SIZE); }
+};
+
+// With F3, the eye's half is the frame the program draws in a window of that half's size: here
+// the same window made that size, at 500 x 500 (one view above the other) and at 1280 x 720
+// (side by side); only a line's end may land a pixel over. The window stands in the screen's
+// corner, where it fits whole.
+TEST_F(WorldView, TheEyesHalfIsTheFrameOfAWindowOfItsSize)
+{
+    keys(" ");
+    run.x.move(run.window, 0, 0);
+    const struct {
+        int width, height;
+    } sizes[] = {{500, 500}, {1280, 720}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.width);
+        run.x.resize(run.window, size.width, size.height);
+        show("F3");
+        settle();
+        const image split = shot();
+        const window_area eye = from_top(window_as_shown(size.width, size.height).eye, size.height);
+        show("F3");
+        run.x.resize(run.window, eye.x1 - eye.x0 + 1, eye.y1 - eye.y0 + 1);
+        settle();
+        const image alone = shot();
+        ASSERT_EQ(alone.width, eye.x1 - eye.x0 + 1);
+        EXPECT_LE(differing_in(split, eye.x0, eye.y0, alone), 12);
+    }
+}
+
+// The light's ball, yellow, stands where the world view's camera sees the light: above the
+// origin while the light is fixed, wherever the eye goes; 3 above the eye at the viewpoint,
+// going with it.
+TEST_F(WorldView, TheLightStandsWhereTheWorldViewSeesIt)
+{
+    show_world_view();
+    for (const char* typed : {"", "XXXXXyyy", "LL", "XXXXX", "O"}) {
+        SCOPED_TRACE(typed);
+        keys(typed);
+        settle();
+        const image picture = shot();
+        const vec3 stored = {light_pos[0], light_pos[1], light_pos[2]};
+        const vec3 light = light_mode == LIGHT_VIEWPOINT
+                               ? eye_to_world(camera_view(cam_x, cam_y, cam_z), stored)
+                               : stored;
+        const world_view_layout world = window_as_shown(SIZE, SIZE).world;
+        const world_camera& c = world.camera;
+        const window_point p = project(light, look_at({c.position.x, c.position.y, c.position.z},
+                                                      {0, 0, 0}, {0, 1, 0}),
+                                       perspective(c.fovy, c.aspect, c.near_plane, c.far_plane),
+                                       world.view.width, world.view.height);
+        const int x = world.view.x + static_cast<int>(p.x);
+        const int y = SIZE - 1 - (world.view.y + static_cast<int>(p.y));
+        const rgb pixel = picture.at(x, y);
+        EXPECT_TRUE(pixel.r > 240 && pixel.g > 240 && pixel.b < 20)
+            << pixel.r << ", " << pixel.g << ", " << pixel.b << " at " << x << ", " << y;
+    }
+}
+
+// Turned and zoomed by the mouse, the world view gives back the very frame: dragged back to
+// where the drag began, after going far past the window's edge; a notch of the wheel taken back;
+// and Home after both. None of it prints a line or changes a pixel of the eye's half, and the
+// wheel over the eye's half does nothing.
+TEST_F(WorldView, TurnedAndZoomedItGivesBackTheSameFrame)
+{
+    show_world_view();
+    const window_spot from = middle_of(window_as_shown(SIZE, SIZE).world.view, SIZE);
+    const image start = shot();
+    const image eye_start = part(start, eye_half());
+    const auto expect_eye_untouched = [&](const char* when) {
+        EXPECT_EQ(differing_pixels(part(shot(), eye_half()), eye_start), 0) << when;
+    };
+
+    run.x.button(1, true);
+    point_at(moved(from, 60, 40));
+    ASSERT_TRUE(run.x.wait_for_frames(2, patience));
+    EXPECT_GT(differing_pixels(shot(), start), 500) << "the view did not turn";
+    expect_eye_untouched("turned");
+    point_at(moved(from, 3000, -3000));
+    point_at(from);
+    run.x.button(1, false);
+    EXPECT_EQ(settle(), camera_line(HOME_X, HOME_Y, HOME_Z));
+    EXPECT_EQ(differing_pixels(shot(), start), 0) << "dragged back";
+
+    run.x.click(4);
+    settle();
+    EXPECT_GT(differing_pixels(shot(), start), 500) << "the wheel did not zoom";
+    expect_eye_untouched("zoomed");
+    run.x.click(5);
+    settle();
+    EXPECT_EQ(differing_pixels(shot(), start), 0) << "a notch back";
+
+    drag(from, {moved(from, 30, 0), moved(from, 90, -50)});
+    run.x.click(5);
+    run.x.click(5);
+    settle();
+    EXPECT_GT(differing_pixels(shot(), start), 500);
+    run.x.press("Home");
+    settle();
+    EXPECT_EQ(differing_pixels(shot(), start), 0) << "Home";
+
+    point_at(middle_of(window_as_shown(SIZE, SIZE).eye, SIZE));
+    run.x.click(4);
+    run.x.click(4);
+    settle();
+    EXPECT_EQ(differing_pixels(shot(), start), 0) << "the wheel over the eye's half";
+    ASSERT_TRUE(run.escape_exits_cleanly());
+    EXPECT_EQ(run.program.out(), "");
+    EXPECT_EQ(run.program.err(), "");
+}
+
+}  // namespace
