@@ -33,16 +33,16 @@ struct frame_costs {
     std::string gl_version;  // GL_VERSION, which names the Mesa release
     int width = 0;           // the window's size
     int height = 0;
-    frame_time floor;          // clear, swap and finish only
-    frame_time scene;          // draw_frame, swap and finish
-    frame_time text;           // clear, the axis labels and the overlay's lines, swap and finish
+    frame_time floor;        // clear, swap and finish only
+    frame_time scene;        // draw_frame, swap and finish
+    frame_time text;         // clear, the axis labels and the overlay's lines, swap and finish
     frame_time panels;       // the frame with the key and call panels, swap and finish
     frame_time world;        // the eye's view beside the world view (F3)
     frame_time world_drag;   // the same, the world view turned a step each frame
     frame_time calls_orbit;  // F2 and F3, the light orbiting: the call panel new each frame
     frame_time number_drag;  // F2 and F3, the eye's x dragged a step each frame
     // Each the median over the rounds of the round's own ratio.
-    double scene_ratio = 0;  // scene / floor
+    double scene_ratio = 0;   // scene / floor
     double panels_ratio = 0;  // each of the rest / scene
     double world_ratio = 0;
     double world_drag_ratio = 0;

@@ -1,8 +1,8 @@
 // One frame's cost on the benchmark's GL driver, drawn in this process by the program's own
 // functions, against the floor of a frame that only clears and swaps.
 #include <algorithm>
-#include <initializer_list>
 #include <chrono>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>

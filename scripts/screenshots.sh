@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the pictures of the guide from the real program on a private Xvfb: one screenshot per
 # light mode, the eye moved in the fixed and the viewpoint modes, the moving light as an
-# animated GIF, one of each teaching panel, and the call panel with the pointer on a number.
+# animated GIF, one of each teaching panel, the call panel with the pointer on a number, and the
+# world view beside the eye's at 500 x 500 and at 1280 x 720.
 # Writes them under docs/. Builds into build-docs/ (or $BUILD_DIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +14,7 @@ configure_and_build "$build" -DORVENA_BUILD_TESTS=OFF >/dev/null
 
 begin_headless_run
 
-start_xvfb 640x640
+start_xvfb 1280x1024
 mkfifo "$work/console"
 "$build/orvena" >"$work/console" 2>"$work/err" &
 program_pid=$!
@@ -79,8 +80,7 @@ convert \( docs/light-fixed.png "$work/fixed-front.png" -bordercolor gray40 -bor
     +append \) -append -resize 50% -strip -colors 128 PNG8:docs/eye-moves.png
 
 # The teaching panels, each on its own: the keys; the calls in the moving mode, where the
-# rotation stands between the camera and the light; the view from outside in the viewpoint
-# mode, where it shows the light that the main view cannot. The function keys print nothing.
+# rotation stands between the camera and the light. The function keys print nothing.
 panel() {
     xdotool key "$1"
     shot "$2"
@@ -88,16 +88,28 @@ panel() {
 }
 panel F1 docs/panel-keys.png
 panel F2 docs/panel-calls.png
+
+# The world view in the viewpoint mode, where it shows the light that the eye's view cannot:
+# in the 500 x 500 window, one view above the other; then, with the calls, in a window of a
+# lecture room's projector, 1280 x 720, side by side.
 press L
-panel F3 docs/panel-outside.png
+xdotool key F3
+press X X X X X
+shot docs/world-view-500.png
+xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1280 720
+xdotool key F2
+shot docs/world-view-1280.png
+xdotool key F2 F3
+xdotool windowsize --sync "$window" 500 500 windowmove --sync "$window" 100 100
+press r
 
 # Exploring with the mouse, back in the fixed mode: the pointer on the light's y, which the
-# panel marks and explains in its last line. (327, 357) is that number's middle in the 500 x 500
+# panel marks and explains in its last line. (338, 357) is that number's middle in the 500 x 500
 # window; were it not, the picture would show no mark, so it is compared with one without.
 press L
 xdotool key F2
 shot "$work/unmarked.png"
-xdotool mousemove --window "$window" 327 357
+xdotool mousemove --window "$window" 338 357
 shot docs/mouse-hover.png
 if [ "$(compare -metric AE "$work/unmarked.png" docs/mouse-hover.png null: 2>&1)" = 0 ]; then
     echo "the pointer marked no number: the call panel's layout has changed" >&2
@@ -111,4 +123,4 @@ wait "$program_pid" || status=$?
 program_pid=
 [ "$status" -eq 0 ] || echo "orvena ended with status $status" >&2
 ls -l docs/light-*.png docs/light-moving.gif docs/eye-moves.png docs/panel-*.png \
-    docs/mouse-hover.png
+    docs/world-view-*.png docs/mouse-hover.png

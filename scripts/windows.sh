@@ -87,6 +87,15 @@ ensure_freeglut() {
 }
 ensure_freeglut
 
+# GLM is headers alone, which the cross build takes from Debian's libglm-dev: its CMake package,
+# copied into a prefix of this build's own where the include folder holds GLM's headers alone,
+# since the machine's /usr/include would give the Windows build Linux's C library headers.
+glm_prefix=$build/glm
+mkdir -p "$glm_prefix/include" "$glm_prefix/share/cmake"
+ln -sfn /usr/include/glm "$glm_prefix/include/glm"
+rm -rf "$glm_prefix/share/cmake/glm"
+cp -r /usr/share/cmake/glm "$glm_prefix/share/cmake/glm"
+
 # The list of keys for README.txt, from a build of the key list for this machine.
 cmake -S . -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVENA_BUILD_TESTS=OFF \
     -DORVENA_WARNINGS_AS_ERRORS="$werror" >/dev/null
@@ -97,6 +106,7 @@ export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 cmake -S . -B "$build/exe" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DORVENA_BUILD_TESTS=OFF -DORVENA_WARNINGS_AS_ERRORS="$werror" \
     -DGLUT_INCLUDE_DIR="$cache/install/include" -DGLUT_glut_LIBRARY_RELEASE="$freeglut_lib" \
+    -Dglm_DIR="$glm_prefix/share/cmake/glm" \
     -DORVENA_HOST_KEY_LIST="$build/host/orvena_key_list" >/dev/null
 nice cmake --build "$build/exe"
 (cd "$build/exe" && cpack >/dev/null)

@@ -102,8 +102,13 @@ bool press_number(number_id number, int x, int y, int width, int height)
     if (number == NO_NUMBER) {
         return false;
     }
-    drag = {number,         false, *value_of(number), pixels_per_step(limit_of(number), width, height),
-            WORLD_VIEW_START, x,     y};
+    drag = {number,
+            false,
+            *value_of(number),
+            pixels_per_step(limit_of(number), width, height),
+            WORLD_VIEW_START,
+            x,
+            y};
     return false;
 }
 

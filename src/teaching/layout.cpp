@@ -99,11 +99,12 @@ void place_call_lines(call_panel_layout& calls, const std::vector<panel_line>& l
                                line.kept});
         for (const number_span& span : line.numbers) {
             const std::string& text = line.text;
-            const float left = x + static_cast<float>(measure(text.substr(0, span.begin).c_str())) * s;
+            const float left =
+                x + static_cast<float>(measure(text.substr(0, span.begin).c_str())) * s;
             const float right =
-                left +
-                static_cast<float>(measure(text.substr(span.begin, span.end - span.begin).c_str())) *
-                    s;
+                left + static_cast<float>(
+                           measure(text.substr(span.begin, span.end - span.begin).c_str())) *
+                           s;
             const int x0 = static_cast<int>(std::floor(left));
             const int x1 = static_cast<int>(std::ceil(right));
             calls.numbers.push_back({span.number, {x0, y0, x1 - x0, y1 - y0}});
@@ -132,10 +133,10 @@ void lay_out_calls(window_layout& layout, text_measure measure)
     const pixel_rect& eye = layout.eye;
     const pixel_rect room = beside_world ? layout.world.view : eye;
     const float left = static_cast<float>(room.x) + margin;
-    const float bottom = beside_world ? static_cast<float>(room.y) + margin
-                                      : static_cast<float>(eye.y) +
-                                            STATUS_LINES_TOP * static_cast<float>(eye.height) +
-                                            margin;
+    const float bottom = beside_world
+                             ? static_cast<float>(room.y) + margin
+                             : static_cast<float>(eye.y) +
+                                   STATUS_LINES_TOP * static_cast<float>(eye.height) + margin;
     const float top = static_cast<float>(room.y + room.height) - margin;
     const float s = panel_scale(panel_width, most_height,
                                 static_cast<float>(room.width) - 2 * margin, top - bottom, smaller);
@@ -178,8 +179,8 @@ void lay_out_keys(window_layout& layout, text_measure measure)
     const auto h = static_cast<float>(layout.height);
     const float width = 2 * PAD + keys_width + KEY_COLUMN_GAP + help_width;
     const float height = 2 * PAD + ROW * static_cast<float>(keys.size());
-    const float s = panel_scale(width, height, KEY_PANEL_MOST * w, KEY_PANEL_MOST * h,
-                                smaller_side(layout));
+    const float s =
+        panel_scale(width, height, KEY_PANEL_MOST * w, KEY_PANEL_MOST * h, smaller_side(layout));
     key_panel_layout& panel = layout.keys;
     panel.scale = s;
     panel.panel = panel_rect((w - width * s) / 2, (h - height * s) / 2, width, height, s);
@@ -223,8 +224,8 @@ double pixels_a_unit(const world_view_layout& world, double depth)
 
 // A label right of a point of the world, clear of a ball of the radius round it, its capitals'
 // middle at the point's height.
-void label_point(world_view_layout& world, const glm::dvec3& point, double radius,
-                 const char* text, label_colour colour)
+void label_point(world_view_layout& world, const glm::dvec3& point, double radius, const char* text,
+                 label_colour colour)
 {
     const projected p = project_point(world, point);
     if (!p.ahead) {
@@ -281,7 +282,7 @@ void lay_out_world(window_layout& layout, text_measure measure)
     }
     if (world.light.directional) {
         if (glm::length(world.light.toward) > 0) {
-            label_point(world, rays_of(world.light).far[0], 0, "light", label_colour::light);
+            label_point(world, rays_of(world.light).outer[0], 0, "light", label_colour::light);
         }
     } else {
         label_point(world, world.light.position, light_ball_radius(world.camera), "light",

@@ -103,25 +103,27 @@ std::vector<panel_line> light_call_lines()
         lines.push_back(kept);
         lines.push_back(camera);
         lines.push_back(plain(directional()
-                             ? "taken in eye coordinates: a direction that turns with the eye"
-                             : "taken in eye coordinates: the light moves with the eye"));
+                                  ? "taken in eye coordinates: a direction that turns with the eye"
+                                  : "taken in eye coordinates: the light moves with the eye"));
     } else if (light_mode == LIGHT_MOVING) {
         lines.push_back(camera);
         lines.push_back(plain("glPushMatrix();"));
-        lines.push_back(plain(format("glRotatef(%.2f, %.2f, %.2f, %.2f);", shown(light_angle),
-                                shown(light_axis[0]), shown(light_axis[1]), shown(light_axis[2]))));
+        lines.push_back(
+            plain(format("glRotatef(%.2f, %.2f, %.2f, %.2f);", shown(light_angle),
+                         shown(light_axis[0]), shown(light_axis[1]), shown(light_axis[2]))));
         lines.push_back(light);
         lines.push_back(kept);
         lines.push_back(plain("glPopMatrix();"));
-        lines.push_back(plain(directional()
-                             ? "taken in world coordinates turned by the angle: a direction"
-                             : "taken in world coordinates turned by the angle about the axis"));
+        lines.push_back(
+            plain(directional() ? "taken in world coordinates turned by the angle: a direction"
+                                : "taken in world coordinates turned by the angle about the axis"));
     } else {
         lines.push_back(camera);
         lines.push_back(light);
         lines.push_back(kept);
-        lines.push_back(plain(directional() ? "taken in world coordinates: a direction, parallel rays"
-                                       : "taken in world coordinates"));
+        lines.push_back(plain(directional()
+                                  ? "taken in world coordinates: a direction, parallel rays"
+                                  : "taken in world coordinates"));
     }
     return lines;
 }

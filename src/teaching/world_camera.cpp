@@ -100,7 +100,8 @@ world_view_state turned(const world_view_state& start, int dx, int dy)
 world_view_state zoomed(const world_view_state& view, int notches)
 {
     const long long zoom = static_cast<long long>(view.zoom) + notches;
-    return {view.turn, view.tilt, static_cast<int>(std::clamp<long long>(zoom, -ZOOM_MOST, ZOOM_MOST))};
+    return {view.turn, view.tilt,
+            static_cast<int>(std::clamp<long long>(zoom, -ZOOM_MOST, ZOOM_MOST))};
 }
 
 void reset_world_view() { world_view = WORLD_VIEW_START; }
@@ -108,8 +109,7 @@ void reset_world_view() { world_view = WORLD_VIEW_START; }
 eye_frame camera_frame()
 {
     const glm::dvec3 eye = eye_position();
-    const glm::dvec3 forward =
-        glm::length(eye) > 0 ? glm::normalize(-eye) : glm::dvec3(0, 0, -1);
+    const glm::dvec3 forward = glm::length(eye) > 0 ? glm::normalize(-eye) : glm::dvec3(0, 0, -1);
     const glm::dvec3 right = across(forward, {0, 1, 0}, {1, 0, 0});
     return {eye, right, glm::cross(right, forward), forward};
 }
@@ -174,8 +174,8 @@ ray_segments rays_of(const light_place& light)
     const glm::dvec3 offsets[RAY_COUNT] = {glm::dvec3(0), side, -side, other, -other};
     for (int i = 0; i < RAY_COUNT; ++i) {
         const glm::dvec3 offset = RAYS_APART * offsets[i];
-        rays.far[i] = RAYS_FROM * light.toward + offset;
-        rays.near[i] = RAYS_TO * light.toward + offset;
+        rays.outer[i] = RAYS_FROM * light.toward + offset;
+        rays.inner[i] = RAYS_TO * light.toward + offset;
     }
     return rays;
 }
@@ -188,8 +188,8 @@ world_camera world_camera_for(const world_view_state& view, double aspect, doubl
     const glm::dvec3 eye = eye_position();
     distance = std::max(distance, distance_to_see(eye, direction, aspect));
     if (light.directional) {
-        for (const glm::dvec3& far : rays_of(light).far) {
-            distance = std::max(distance, distance_to_see(far, direction, aspect));
+        for (const glm::dvec3& end : rays_of(light).outer) {
+            distance = std::max(distance, distance_to_see(end, direction, aspect));
         }
     } else {
         distance = std::max(distance, distance_to_see(light.position, direction, aspect));
@@ -210,8 +210,8 @@ world_camera world_camera_for(const world_view_state& view, double aspect, doubl
     camera.near_plane = std::max(distance - reach, distance / 100);
     camera.far_plane = distance + reach;
     camera.view = glm::lookAt(camera.position, glm::dvec3(0), glm::dvec3(0, 1, 0));
-    camera.projection = glm::perspective(glm::radians(WORLD_FOVY), aspect, camera.near_plane,
-                                         camera.far_plane);
+    camera.projection =
+        glm::perspective(glm::radians(WORLD_FOVY), aspect, camera.near_plane, camera.far_plane);
     return camera;
 }
 

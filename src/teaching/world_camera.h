@@ -38,13 +38,13 @@ void reset_world_view();
 
 // The light as the world view shows it, in world coordinates: where the frame's light really is.
 struct light_place {
-    bool directional;           // w = 0: parallel rays, from where toward points
-    glm::dvec3 position;        // a point light's place
-    glm::dvec3 toward;          // a direction's: unit, towards the light; zero if it has none
-    bool orbits;                // the moving mode: the light circles orbit_centre
-    glm::dvec3 orbit_centre;    // on the axis
-    glm::dvec3 orbit_axis;      // unit
-    double orbit_radius;        // 0 for a light on the axis
+    bool directional;         // w = 0: parallel rays, from where toward points
+    glm::dvec3 position;      // a point light's place
+    glm::dvec3 toward;        // a direction's: unit, towards the light; zero if it has none
+    bool orbits;              // the moving mode: the light circles orbit_centre
+    glm::dvec3 orbit_centre;  // on the axis
+    glm::dvec3 orbit_axis;    // unit
+    double orbit_radius;      // 0 for a light on the axis
 };
 light_place light_in_world();
 
@@ -66,11 +66,12 @@ struct eye_pyramid {
 eye_pyramid field_of_view(double aspect);
 
 // The directional light's rays as the world view draws them: parallel segments that come from
-// the light's direction towards the scene, each from its far end to its near one.
+// the light's direction towards the scene, each from its outer end, 5 units from the origin, to
+// its inner one, 2.5 units from it; the middle one through the origin.
 constexpr int RAY_COUNT = 5;
 struct ray_segments {
-    glm::dvec3 far[RAY_COUNT];
-    glm::dvec3 near[RAY_COUNT];
+    glm::dvec3 outer[RAY_COUNT];
+    glm::dvec3 inner[RAY_COUNT];
 };
 ray_segments rays_of(const light_place& light);
 

@@ -65,25 +65,25 @@ void draw_light(const world_view_layout& world)
         ball(light.position, light_ball_radius(world.camera));
     } else if (glm::length(light.toward) > 0) {
         const ray_segments rays = rays_of(light);
-        const double head = 0.1 * glm::distance(rays.far[0], rays.near[0]);
-        const glm::dvec3 across = glm::normalize(rays.far[1] - rays.far[0]);
+        const double head = 0.1 * glm::distance(rays.outer[0], rays.inner[0]);
+        const glm::dvec3 across = glm::normalize(rays.outer[1] - rays.outer[0]);
         glBegin(GL_LINES);
         {
             for (int i = 0; i < RAY_COUNT; ++i) {
-                vertex(rays.far[i]);
-                vertex(rays.near[i]);
+                vertex(rays.outer[i]);
+                vertex(rays.inner[i]);
                 for (const double side : {-1.0, 1.0}) {
-                    vertex(rays.near[i]);
-                    vertex(rays.near[i] + head * (light.toward + side * across));
+                    vertex(rays.inner[i]);
+                    vertex(rays.inner[i] + head * (light.toward + side * across));
                 }
             }
         }
         glEnd();
     }
     if (light.orbits && light.orbit_radius > 0) {
-        const glm::dvec3 u = glm::normalize(glm::cross(
-            light.orbit_axis,
-            std::abs(light.orbit_axis.x) < 0.9 ? glm::dvec3(1, 0, 0) : glm::dvec3(0, 1, 0)));
+        const glm::dvec3 u = glm::normalize(
+            glm::cross(light.orbit_axis, std::abs(light.orbit_axis.x) < 0.9 ? glm::dvec3(1, 0, 0)
+                                                                            : glm::dvec3(0, 1, 0)));
         const glm::dvec3 v = glm::cross(light.orbit_axis, u);
         glColor4fv(ORBIT_COLOUR);
         glBegin(GL_LINE_LOOP);

@@ -15,11 +15,11 @@
 
 #include "input/commands.h"
 #include "panel_spots.h"
+#include "scene_start.h"
+#include "session.h"
 #include "teaching/commands.h"
 #include "teaching/explore.h"
 #include "teaching/panels.h"
-#include "scene_start.h"
-#include "session.h"
 
 constexpr int SIZE = 500;
 // A 500 x 500 window: half its side, 250 pixels, covers the eye's range of 20 in 200 steps of

@@ -37,9 +37,9 @@ image part(const image& big, const window_area& a)
     for (int y = a.y0; y <= a.y1; ++y) {
         for (int x = a.x0; x <= a.x1; ++x) {
             const rgb p = big.at(x, y);
-            out.pixels.insert(out.pixels.end(), {static_cast<std::uint8_t>(p.r),
-                                                 static_cast<std::uint8_t>(p.g),
-                                                 static_cast<std::uint8_t>(p.b)});
+            out.pixels.insert(out.pixels.end(),
+                              {static_cast<std::uint8_t>(p.r), static_cast<std::uint8_t>(p.g),
+                               static_cast<std::uint8_t>(p.b)});
         }
     }
     return out;
@@ -103,10 +103,10 @@ TEST_F(WorldView, TheLightStandsWhereTheWorldViewSeesIt)
                                : stored;
         const world_view_layout world = window_as_shown(SIZE, SIZE).world;
         const world_camera& c = world.camera;
-        const window_point p = project(light, look_at({c.position.x, c.position.y, c.position.z},
-                                                      {0, 0, 0}, {0, 1, 0}),
-                                       perspective(c.fovy, c.aspect, c.near_plane, c.far_plane),
-                                       world.view.width, world.view.height);
+        const window_point p = project(
+            light, look_at({c.position.x, c.position.y, c.position.z}, {0, 0, 0}, {0, 1, 0}),
+            perspective(c.fovy, c.aspect, c.near_plane, c.far_plane), world.view.width,
+            world.view.height);
         const int x = world.view.x + static_cast<int>(p.x);
         const int y = SIZE - 1 - (world.view.y + static_cast<int>(p.y));
         const rgb pixel = picture.at(x, y);

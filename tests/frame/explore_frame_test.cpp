@@ -16,11 +16,11 @@
 #include "frame_support.h"
 #include "input/commands.h"
 #include "render/render.h"
-#include "teaching/pixels.h"
 #include "teaching/explore.h"
 #include "teaching/layout.h"
 #include "teaching/light_calls.h"
 #include "teaching/panels.h"
+#include "teaching/pixels.h"
 
 namespace {
 
@@ -64,17 +64,7 @@ TEST_P(Direction, EveryFaceHasTheOneColourOfItsNormalAndTheRays)
         for (int axis = 0; axis < 3; ++axis) {
             for (const int sign : {-1, 1}) {
                 const face f{axis, sign};
-                const vec3 middle = point_on(which, f, 0, 0);
-                const vec3 centre = point_on(which, {axis, -sign}, 0, 0);
-                const vec3 out = {middle[0] - centre[0], middle[1] - centre[1],
-                                  middle[2] - centre[2]};
-                const vec3 to_eye = {c.eye[0] - middle[0], c.eye[1] - middle[1],
-                                     c.eye[2] - middle[2]};
-                const double facing =
-                    (out[0] * to_eye[0] + out[1] * to_eye[1] + out[2] * to_eye[2]) /
-                    (0.5 * std::sqrt(to_eye[0] * to_eye[0] + to_eye[1] * to_eye[1] +
-                                     to_eye[2] * to_eye[2]));
-                if (facing < 0.3) {
+                if (facing(which, f, c.eye) < 0.3) {
                     continue;
                 }
                 SCOPED_TRACE(std::string(which == cube::grey ? "grey" : "blue") + " face " +

@@ -362,6 +362,14 @@ vec3 point_on(cube which, face f, double a, double b)
     return transform_point(cube_to_world(which), local);
 }
 
+double facing(cube which, face f, const vec3& viewer)
+{
+    const vec3 middle = point_on(which, f, 0, 0);
+    const vec3 centre = point_on(which, {f.axis, -f.sign}, 0, 0);
+    const vec3 out = unit({middle[0] - centre[0], middle[1] - centre[1], middle[2] - centre[2]});
+    return dot(out, unit({viewer[0] - middle[0], viewer[1] - middle[1], viewer[2] - middle[2]}));
+}
+
 face_shading shading(cube which, face f)
 {
     vec3 local_normal{};

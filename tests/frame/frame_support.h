@@ -154,6 +154,9 @@ struct face_shading {
 face_shading shading(cube which, face f);
 // A point inside the face, at a fraction (-1 to 1) of the half edge along its two other axes.
 vec3 point_on(cube which, face f, double a, double b);
+// How squarely a viewer at this point sees the face: the cosine between its outward normal and
+// the way from its middle to the viewer; 1 face on, 0 edge on, below 0 from behind.
+double facing(cube which, face f, const vec3& viewer);
 // The colour of a face that the light does not reach: the global ambient times the material.
 std::array<double, 3> ambient_only(cube which);
 

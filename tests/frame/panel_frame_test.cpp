@@ -113,8 +113,7 @@ TEST_F(Frame, PanelsInTinyWindowsMakeNoError)
 {
     std::fill(std::begin(panel_shown), std::end(panel_shown), true);
     for (const window_size size : {window_size{1, 1}, window_size{2, 2}, window_size{120, 300},
-                                   window_size{500, 0}, window_size{1, 500},
-                                   window_size{500, 1}}) {
+                                   window_size{500, 0}, window_size{1, 500}, window_size{500, 1}}) {
         SCOPED_TRACE(size.width);
         SCOPED_TRACE(size.height);
         draw(size.width, size.height);

@@ -164,8 +164,7 @@ TEST_P(WorldViewLight, StandsAtItsWorldPositionAndAloneIsYellow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WorldViewLight,
-                         testing::Values(light_case{"Fixed", "", 0},
-                                         light_case{"FixedOnX", "2", 0},
+                         testing::Values(light_case{"Fixed", "", 0}, light_case{"FixedOnX", "2", 0},
                                          light_case{"Moving", "L", 70},
                                          light_case{"MovingAboutX", "L3", 250},
                                          light_case{"Viewpoint", "Ll", 0},
@@ -193,8 +192,8 @@ TEST_F(Frame, WorldViewDrawsADirectionAsRaysAlongIt)
         const double n = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
         const world_shot shot = shoot_world(WINDOW_SIZE, WINDOW_SIZE);
         for (const double t : {2.8, 3.5, 4.2, 4.8}) {
-            const window_point p = seen_in_world_view(shot.view, {d[0] / n * t, d[1] / n * t,
-                                                                  d[2] / n * t});
+            const window_point p =
+                seen_in_world_view(shot.view, {d[0] / n * t, d[1] / n * t, d[2] / n * t});
             EXPECT_GT(count(shot.pic, box_around(p, 2), yellow), 0) << "no ray at " << t;
         }
         // And no ball: the light has no place, only a direction.
@@ -211,8 +210,8 @@ TEST_F(Frame, WorldViewShowsTheEyeAtTheEye)
         SCOPED_TRACE(std::string("keys ") + keys);
         press(keys);
         const world_shot shot = shoot_world(WINDOW_SIZE, WINDOW_SIZE);
-        EXPECT_TRUE(near(probe_pixel(shot.pic, seen_in_world_view(shot.view, {cam_x, cam_y, cam_z})),
-                         CYAN));
+        EXPECT_TRUE(near(
+            probe_pixel(shot.pic, seen_in_world_view(shot.view, {cam_x, cam_y, cam_z})), CYAN));
     }
 }
 
@@ -301,21 +300,11 @@ TEST_P(WorldViewLighting, FacesAreLitAsTheLightsWorldPositionLightsThem)
         for (int axis = 0; axis < 3; ++axis) {
             for (const int sign : {-1, 1}) {
                 const face f{axis, sign};
-                const vec3 middle = point_on(which, f, 0, 0);
-                const vec3 centre = point_on(which, {axis, -sign}, 0, 0);
-                // Off the middle, where the X axis comes out of the grey cube.
-                const vec3 probe = point_on(which, f, 0.4, 0.4);
-                const vec3& eye = shot.view.camera;
-                const vec3 normal = {middle[0] - centre[0], middle[1] - centre[1],
-                                     middle[2] - centre[2]};
-                const vec3 to_eye = {eye[0] - middle[0], eye[1] - middle[1], eye[2] - middle[2]};
-                const double facing =
-                    (normal[0] * to_eye[0] + normal[1] * to_eye[1] + normal[2] * to_eye[2]) /
-                    (0.5 * std::sqrt(to_eye[0] * to_eye[0] + to_eye[1] * to_eye[1] +
-                                     to_eye[2] * to_eye[2]));
-                if (facing < 0.4) {
+                if (facing(which, f, shot.view.camera) < 0.4) {
                     continue;
                 }
+                // Off the middle, where the X axis comes out of the grey cube.
+                const vec3 probe = point_on(which, f, 0.4, 0.4);
                 SCOPED_TRACE("cube " + std::to_string(static_cast<int>(which)) + " face " +
                              std::to_string(axis) + (sign > 0 ? "+" : "-"));
                 const face_shading s = shading(which, f);
@@ -331,15 +320,12 @@ TEST_P(WorldViewLighting, FacesAreLitAsTheLightsWorldPositionLightsThem)
     EXPECT_GT(lit, 0) << "no lit face seen";
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, WorldViewLighting,
-                         testing::Values(lighting_case{"Fixed", "", 0},
-                                         lighting_case{"FixedFromBehind", "T2", 0},
-                                         lighting_case{"Moving", "L", 300},
-                                         lighting_case{"MovingAboutX", "L3", 250},
-                                         lighting_case{"Viewpoint", "Ll", 0},
-                                         lighting_case{"ViewpointFromTheFront", "LlO3", 0}),
-                         [](const testing::TestParamInfo<lighting_case>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, WorldViewLighting,
+    testing::Values(lighting_case{"Fixed", "", 0}, lighting_case{"FixedFromBehind", "T2", 0},
+                    lighting_case{"Moving", "L", 300}, lighting_case{"MovingAboutX", "L3", 250},
+                    lighting_case{"Viewpoint", "Ll", 0},
+                    lighting_case{"ViewpointFromTheFront", "LlO3", 0}),
+    [](const testing::TestParamInfo<lighting_case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -88,18 +88,15 @@ TEST_P(Split, TwoEqualViewsSideBySideOnlyInWideWindows)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Split,
-                         ::testing::Values(split_case{500, 500, false},
-                                           split_case{1280, 720, true},
-                                           split_case{1750, 1000, true},
-                                           split_case{1749, 1000, false},
-                                           split_case{501, 333, false},
-                                           split_case{1921, 1079, true},
-                                           split_case{300, 800, false}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, Split,
+    ::testing::Values(split_case{500, 500, false}, split_case{1280, 720, true},
+                      split_case{1750, 1000, true}, split_case{1749, 1000, false},
+                      split_case{501, 333, false}, split_case{1921, 1079, true},
+                      split_case{300, 800, false}),
+    [](const auto& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 struct size_case {
     int width;
@@ -178,11 +175,9 @@ TEST_P(CallPanel, EachPixelHitsTheNumberDrawnThereOrNone)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CallPanel,
                          ::testing::Values(size_case{500, 500, false}, size_case{800, 500, false},
-                                           size_case{300, 300, false},
-                                           size_case{1280, 1024, false},
+                                           size_case{300, 300, false}, size_case{1280, 1024, false},
                                            size_case{500, 500, true}, size_case{1280, 720, true},
-                                           size_case{1920, 1080, true},
-                                           size_case{640, 480, true}),
+                                           size_case{1920, 1080, true}, size_case{640, 480, true}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height) +
@@ -279,16 +274,18 @@ INSTANTIATE_TEST_SUITE_P(
         target_case{"EyeViewBesideTheWorld", {PANEL_WORLD}, "eye", pointer_target::eye_view},
         target_case{"WorldView", {PANEL_WORLD}, "world", pointer_target::world_view},
         target_case{"Number", {PANEL_CALLS}, "number", pointer_target::number},
-        target_case{"NumberOverTheWorldView", {PANEL_CALLS, PANEL_WORLD}, "number",
-                    pointer_target::number},
-        target_case{"PanelBetweenNumbers", {PANEL_CALLS, PANEL_WORLD}, "panel",
-                    pointer_target::call_panel},
-        target_case{"KeysOverANumber", {PANEL_CALLS, PANEL_KEYS}, "keys over number",
+        target_case{
+            "NumberOverTheWorldView", {PANEL_CALLS, PANEL_WORLD}, "number", pointer_target::number},
+        target_case{
+            "PanelBetweenNumbers", {PANEL_CALLS, PANEL_WORLD}, "panel", pointer_target::call_panel},
+        target_case{"KeysOverANumber",
+                    {PANEL_CALLS, PANEL_KEYS},
+                    "keys over number",
                     pointer_target::key_panel},
-        target_case{"KeysOverTheWorldView", {PANEL_KEYS, PANEL_WORLD}, "eye",
-                    pointer_target::key_panel},
-        target_case{"OutsideTheWindow", {PANEL_CALLS, PANEL_WORLD}, "outside",
-                    pointer_target::none}),
+        target_case{
+            "KeysOverTheWorldView", {PANEL_KEYS, PANEL_WORLD}, "eye", pointer_target::key_panel},
+        target_case{
+            "OutsideTheWindow", {PANEL_CALLS, PANEL_WORLD}, "outside", pointer_target::none}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // While a drag is under way, what it drags is the target wherever the pointer is, and while

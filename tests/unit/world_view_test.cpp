@@ -167,7 +167,7 @@ TEST(WorldCamera, WidensToKeepTheEyeAndTheLightInView)
     const double corners[] = {-10, -4.5, 0.3, 10};
     int cases = 0;
     for (const world_view_state v : {WORLD_VIEW_START, world_view_state{0, 170, ZOOM_MOST},
-                                      world_view_state{500, -170, ZOOM_MOST}}) {
+                                     world_view_state{500, -170, ZOOM_MOST}}) {
         for (const double x : corners) {
             for (const double y : corners) {
                 for (const double z : corners) {
@@ -189,7 +189,7 @@ TEST(WorldCamera, WidensToKeepTheEyeAndTheLightInView)
                                          std::to_string(z) + " mode " + std::to_string(mode));
                             EXPECT_TRUE(inside(in_view(c, {x, y, z}))) << "eye";
                             const glm::dvec3 shown =
-                                w == 0 ? rays_of(light).far[0] : light.position;
+                                w == 0 ? rays_of(light).outer[0] : light.position;
                             EXPECT_TRUE(inside(in_view(c, as_vec(shown)))) << "light";
                             ++cases;
                         }
@@ -215,7 +215,7 @@ TEST(WorldCamera, ADirectionsRaysRunAlongItsDirection)
         const glm::dvec3 along = light.position / glm::length(light.position);
         const ray_segments rays = rays_of(light);
         for (int i = 0; i < RAY_COUNT; ++i) {
-            const glm::dvec3 d = rays.far[i] - rays.near[i];
+            const glm::dvec3 d = rays.outer[i] - rays.inner[i];
             EXPECT_NEAR(glm::length(glm::cross(d, light.toward)), 0, 1e-9) << mode << " " << i;
             EXPECT_GT(glm::dot(d, light.toward), 0);
         }

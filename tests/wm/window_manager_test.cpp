@@ -95,13 +95,15 @@ void start_window_manager(std::optional<child_process>& manager, const window_ma
 {
     ASSERT_TRUE(bus.address) << "no D-Bus session: " << bus.bus.err();
     const std::vector<unsigned long> before = x.property(0, "_NET_SUPPORTING_WM_CHECK");
-    manager.emplace(wm.command, std::map<std::string, std::optional<std::string>>{{"DISPLAY", display},
-                                                    {"DBUS_SESSION_BUS_ADDRESS", *bus.address},
-                                                    {"NO_AT_BRIDGE", "1"}});
+    manager.emplace(wm.command, std::map<std::string, std::optional<std::string>>{
+                                    {"DISPLAY", display},
+                                    {"DBUS_SESSION_BUS_ADDRESS", *bus.address},
+                                    {"NO_AT_BRIDGE", "1"}});
     ASSERT_TRUE(eventually([&] {
         const std::vector<unsigned long> check = x.property(0, "_NET_SUPPORTING_WM_CHECK");
         return !check.empty() && check != before;
-    })) << wm.name << " did not start: " << manager->err();
+    })) << wm.name
+        << " did not start: " << manager->err();
     ASSERT_TRUE(x.window_manager_answers(patience))
         << wm.name << " does not answer: " << manager->err();
 }
@@ -258,8 +260,9 @@ TEST_P(WindowManagerLater, FullScreenAsksTheWindowManagerThatRunsNow)
     x.press("F11");
     EXPECT_TRUE(eventually([&] {
         return std::make_pair(x.place_on_screen(window), x.size(window)) == screen;
-    })) << "at (" << x.place_on_screen(window).first << ", " << x.place_on_screen(window).second
-        << "), " << x.size(window).first << " x " << x.size(window).second;
+    })) << "at ("
+        << x.place_on_screen(window).first << ", " << x.place_on_screen(window).second << "), "
+        << x.size(window).first << " x " << x.size(window).second;
     x.focus(window);
     x.press("F11");
     EXPECT_TRUE(eventually([&] { return x.size(window) == size_before; }))
