@@ -1,7 +1,7 @@
-// What the program adds to the lesson's own scene, keys and timer: the teaching panels, the
-// mouse, the menu and full screen. They live above app/, render/ and input/ (in teaching/) and
-// build on them; the entry starts them through these declarations, and only the program
-// links them in.
+// What the program adds to the lesson's own scene, keys and timer: the teaching panels, the world
+// view, the mouse, the menu and full screen. They live above app/, render/ and input/ (in
+// teaching/) and build on them; the entry starts them through these declarations, and only the
+// program links them in.
 #ifndef ORVENA_APP_EXTRAS_H
 #define ORVENA_APP_EXTRAS_H
 
@@ -16,7 +16,7 @@ void write_key_help(std::FILE* out);
 void make_menu();
 
 // Takes over the display, reshape and keyboard callbacks that the entry registered, adds the
-// function keys, the mouse and the menu. Needs the window.
+// teaching keys, the mouse and the menu. Needs the window.
 void start_teaching();
 
 #endif
