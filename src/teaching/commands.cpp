@@ -1,6 +1,9 @@
 // The teaching keys' rows beside the keyboard's, and the lists made from both.
 #include "teaching/commands.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/extras.h"
 #include "teaching/panels.h"
 #include "teaching/world_camera.h"
@@ -78,13 +81,13 @@ std::string key_names(const command& row)
 
 bool run_special_key(int code)
 {
-    for (const command& row : teaching_table) {
-        if (row.special == code) {
-            row.run();
-            return true;
-        }
+    const command* const row = std::find_if(std::begin(teaching_table), std::end(teaching_table),
+                                            [code](const command& c) { return c.special == code; });
+    if (row == std::end(teaching_table)) {
+        return false;
     }
-    return false;
+    row->run();
+    return true;
 }
 
 void write_key_help(std::FILE* out)

@@ -40,7 +40,7 @@ window_layout window_as_shown(int width, int height)
 {
     const pointer_place was = pointer;
     pointer.inside = false;
-    const window_layout layout = lay_out_window(width, height, roman_width);
+    window_layout layout = lay_out_window(width, height, roman_width);
     pointer = was;
     return layout;
 }

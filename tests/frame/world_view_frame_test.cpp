@@ -202,6 +202,31 @@ TEST_F(Frame, WorldViewDrawsADirectionAsRaysAlongIt)
     }
 }
 
+// In the moving mode a thin grey circle shows the light's path: through where the orbit's
+// rotation takes light_pos at every angle, about the Z axis and about the X axis; in the fixed
+// mode there is none.
+TEST_F(Frame, WorldViewDrawsTheMovingLightsOrbit)
+{
+    animate = 0;
+    const auto grey = [](rgb p) { return p.r > 100 && p.r < 200 && p.r == p.g && p.g == p.b; };
+    for (const char* keys : {"L", "L3", ""}) {
+        SCOPED_TRACE(std::string("keys ") + keys);
+        start_scene();
+        animate = 0;
+        press(keys);
+        world_view.zoom = -2;
+        const world_shot shot = shoot_world(WINDOW_SIZE, WINDOW_SIZE);
+        int found = 0;
+        for (int degrees = 20; degrees < 360; degrees += 40) {
+            const vec3 p =
+                transform_point(rotation(degrees, light_axis[0], light_axis[1], light_axis[2]),
+                                {light_pos[0], light_pos[1], light_pos[2]});
+            found += count(shot.pic, box_around(seen_in_world_view(shot.view, p), 1), grey) > 0;
+        }
+        EXPECT_EQ(found, light_mode == LIGHT_MOVING ? 9 : 0);
+    }
+}
+
 // The eye's ball, cyan, stands where the world view's camera sees the eye, wherever it goes.
 TEST_F(Frame, WorldViewShowsTheEyeAtTheEye)
 {
