@@ -496,6 +496,9 @@ int x_client::count_frames(milliseconds period, milliseconds interval,
             ++frames;
         }
     }
+    // Nothing left in the output buffer: a subtraction sent only as the connection closes, after
+    // the program and its window are gone, would be answered by BadDamage, which ends the test.
+    XSync(d, False);
     return frames;
 }
 
