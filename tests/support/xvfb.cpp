@@ -694,6 +694,21 @@ void x_client::tell_the_time()
     XSync(d, False);
 }
 
+void x_client::activate(unsigned long window)
+{
+    Display* d = dpy(display_);
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // from a pager, which window managers obey as the user
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XSync(d, False);
+}
+
 int x_client::windows_created()
 {
     Display* d = dpy(display_);

@@ -256,7 +256,16 @@ TEST_P(WindowManagerLater, FullScreenAsksTheWindowManagerThatRunsNow)
     const auto size_before = x.size(window);
     const auto screen =
         std::make_pair(std::make_pair(0, 0), std::make_pair(SCREEN_WIDTH, SCREEN_HEIGHT));
-    x.focus(window);
+    // The keys go to the window once the window manager has made it the active one: focused by
+    // hand, it may still be between the window manager's frames (mutter 47 reparents it then).
+    const auto make_active = [&] {
+        x.activate(window);
+        return eventually([&] {
+            const std::vector<unsigned long> active = x.property(0, "_NET_ACTIVE_WINDOW");
+            return !active.empty() && active.front() == window;
+        });
+    };
+    ASSERT_TRUE(make_active()) << "the window manager did not activate the window";
     x.press("F11");
     EXPECT_TRUE(eventually([&] {
         return std::make_pair(x.place_on_screen(window), x.size(window)) == screen;
