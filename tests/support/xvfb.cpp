@@ -4,6 +4,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -85,13 +86,16 @@ std::vector<char*> pointers(std::vector<std::string>& strings)
 Display* dpy(void* display) { return static_cast<Display*>(display); }
 
 // A top-level window may go between the query that lists it and the next look at it (Wine
-// makes and drops short-lived ones); such a look fails and reads as "not that window". Every
-// other error goes to Xlib's own handler, which reports it and ends the test.
+// makes and drops short-lived ones); such a look fails and reads as "not that window". So may
+// a focus given to a window that a window manager unmaps for a moment to frame it: it does not
+// take, which take_focus finds out. Every other error goes to Xlib's own handler, which reports
+// it and ends the test.
 XErrorHandler xlib_error_handler = nullptr;
 
 int ignore_vanished_windows(Display* display, XErrorEvent* error)
 {
-    if (error->error_code == BadWindow) {
+    if (error->error_code == BadWindow ||
+        (error->error_code == BadMatch && error->request_code == X_SetInputFocus)) {
         return 0;
     }
     return xlib_error_handler(display, error);
@@ -694,19 +698,13 @@ void x_client::tell_the_time()
     XSync(d, False);
 }
 
-void x_client::activate(unsigned long window)
+bool x_client::take_focus(unsigned long window)
 {
-    Display* d = dpy(display_);
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 2;  // from a pager, which window managers obey as the user
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
-    XSync(d, False);
+    focus(window);
+    Window focused = None;
+    int revert = 0;
+    XGetInputFocus(dpy(display_), &focused, &revert);
+    return focused == window;
 }
 
 int x_client::windows_created()

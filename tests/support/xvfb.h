@@ -140,9 +140,9 @@ class x_client {
     // Gives the window the input focus; 0 takes it from every window, as a window of another
     // program would.
     void focus(unsigned long window);
-    // Asks the window manager to make the window the active one, as a click on it in a task bar
-    // does (_NET_ACTIVE_WINDOW).
-    void activate(unsigned long window);
+    // Gives the window the input focus, and says whether it took: a window that a window
+    // manager is framing may be unmapped for the moment.
+    bool take_focus(unsigned long window);
     // Waits until count windows titled title are mapped, and gives their places on the
     // screen, the topmost last; empty if they did not all come in time.
     struct area {

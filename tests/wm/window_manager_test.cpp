@@ -256,16 +256,10 @@ TEST_P(WindowManagerLater, FullScreenAsksTheWindowManagerThatRunsNow)
     const auto size_before = x.size(window);
     const auto screen =
         std::make_pair(std::make_pair(0, 0), std::make_pair(SCREEN_WIDTH, SCREEN_HEIGHT));
-    // The keys go to the window once the window manager has made it the active one: focused by
-    // hand, it may still be between the window manager's frames (mutter 47 reparents it then).
-    const auto make_active = [&] {
-        x.activate(window);
-        return eventually([&] {
-            const std::vector<unsigned long> active = x.property(0, "_NET_ACTIVE_WINDOW");
-            return !active.empty() && active.front() == window;
-        });
-    };
-    ASSERT_TRUE(make_active()) << "the window manager did not activate the window";
+    // The keys go to the window once it has the focus, which it takes only once the window
+    // manager has framed it (mutter on Debian 13 unmaps it for that after listing it).
+    const auto focus = [&] { return eventually([&] { return x.take_focus(window); }); };
+    ASSERT_TRUE(focus()) << "the window never took the focus";
     x.press("F11");
     EXPECT_TRUE(eventually([&] {
         return std::make_pair(x.place_on_screen(window), x.size(window)) == screen;
