@@ -41,6 +41,7 @@ struct frame_costs {
     frame_time world_drag;   // the same, the world view turned a step each frame
     frame_time calls_orbit;  // F2 and F3, the light orbiting: the call panel new each frame
     frame_time number_drag;  // F2 and F3, the eye's x dragged a step each frame
+    frame_time shaders;      // the frame with the lit cubes in the shader program (F4)
     // Each the median over the rounds of the round's own ratio.
     double scene_ratio = 0;   // scene / floor
     double panels_ratio = 0;  // each of the rest / scene
@@ -48,6 +49,8 @@ struct frame_costs {
     double world_drag_ratio = 0;
     double calls_orbit_ratio = 0;
     double number_drag_ratio = 0;
+    double shaders_ratio = 0;     // F4 / scene
+    double first_shaders_ms = 0;  // the first F4: the entry points loaded, the shaders built
     int rounds = 0;
     int frames_per_kind = 0;
 };

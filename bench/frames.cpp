@@ -14,6 +14,7 @@
 #include "teaching/drawing.h"
 #include "teaching/explore.h"
 #include "teaching/panels.h"
+#include "teaching/shader_cubes.h"
 #include "teaching/world_camera.h"
 
 // glutMainLoopEvent: this program runs its own loop. Linux only, like the benchmark.
@@ -84,6 +85,14 @@ void calls_orbit_frame()
     light_angle = light_angle >= 360 ? 0 : light_angle + 1;
     lesson_frame({PANEL_CALLS, PANEL_WORLD});
     light_mode = LIGHT_FIXED;
+}
+
+// The frame with the lit cubes drawn by the shader program (F4).
+void shaders_frame()
+{
+    shaders_wanted = true;
+    draw_lesson(window_width, window_height);
+    shaders_wanted = false;
 }
 
 // A drag of the eye's x with the call panel and the world view shown: a step of 0.1 in every
@@ -174,6 +183,16 @@ frame_costs measure_frames(const std::string& display, double seconds_each, int 
     costs.height = glutGet(GLUT_WINDOW_HEIGHT);
     window_width = costs.width;
     window_height = costs.height;
+    // The first F4 loads OpenGL's entry points and builds the shaders.
+    shaders_wanted = true;
+    const auto building = bench_clock::now();
+    follow_shaders();
+    costs.first_shaders_ms =
+        std::chrono::duration<double, std::milli>(bench_clock::now() - building).count();
+    shaders_wanted = false;
+    if (!shaders_built) {
+        throw std::runtime_error("the shaders did not build: " + shader_notice);
+    }
 
     // Rounds take turns, so a slow patch of the machine falls on every kind of frame alike.
     std::vector<double> floor_ms;
@@ -184,6 +203,7 @@ frame_costs measure_frames(const std::string& display, double seconds_each, int 
     std::vector<double> world_drag_ms;
     std::vector<double> calls_orbit_ms;
     std::vector<double> number_drag_ms;
+    std::vector<double> shaders_ms;
     int frames = 0;
     for (int round = 0; round < rounds; ++round) {
         floor_ms.push_back(time_frames(floor_frame, seconds_each, frames));
@@ -194,6 +214,7 @@ frame_costs measure_frames(const std::string& display, double seconds_each, int 
         world_drag_ms.push_back(time_frames(world_drag_frame, seconds_each, frames));
         calls_orbit_ms.push_back(time_frames(calls_orbit_frame, seconds_each, frames));
         number_drag_ms.push_back(time_frames(number_drag_frame, seconds_each, frames));
+        shaders_ms.push_back(time_frames(shaders_frame, seconds_each, frames));
     }
     costs.floor = summary(floor_ms);
     costs.scene = summary(scene_ms);
@@ -203,14 +224,16 @@ frame_costs measure_frames(const std::string& display, double seconds_each, int 
     costs.world_drag = summary(world_drag_ms);
     costs.calls_orbit = summary(calls_orbit_ms);
     costs.number_drag = summary(number_drag_ms);
+    costs.shaders = summary(shaders_ms);
     costs.scene_ratio = round_ratio(scene_ms, floor_ms);
     costs.panels_ratio = round_ratio(panels_ms, scene_ms);
     costs.world_ratio = round_ratio(world_ms, scene_ms);
     costs.world_drag_ratio = round_ratio(world_drag_ms, scene_ms);
     costs.calls_orbit_ratio = round_ratio(calls_orbit_ms, scene_ms);
     costs.number_drag_ratio = round_ratio(number_drag_ms, scene_ms);
+    costs.shaders_ratio = round_ratio(shaders_ms, scene_ms);
     costs.rounds = rounds;
-    costs.frames_per_kind = frames / 8;
+    costs.frames_per_kind = frames / 9;
     // Closes the connection before the server goes, which GLUT would take for a fatal error.
     glutExit();
     return costs;

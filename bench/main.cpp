@@ -93,6 +93,7 @@ void report(const frame_costs& frames, const program_costs& program, const optio
     print_row("world view turned a step each frame", frames.world_drag);
     print_row("F2 and F3, the light orbiting", frames.calls_orbit);
     print_row("F2 and F3, the eye's x dragged a step each frame", frames.number_drag);
+    print_row("shaders: the lit cubes in GLSL (F4)", frames.shaders);
     // Each ratio judged is the median of the rounds' own ratios; the ratio of the best rounds
     // stands beside it.
     const auto ratio_line = [](const char* what, const frame_time& kind, const frame_time& base,
@@ -116,6 +117,11 @@ void report(const frame_costs& frames, const program_costs& program, const optio
                frames.calls_orbit_ratio, "at most 3.5", frames.calls_orbit_ratio <= 3.5);
     ratio_line("F2 and F3, number dragged / scene", frames.number_drag, frames.scene,
                frames.number_drag_ratio, "at most 3.0", frames.number_drag_ratio <= 3.0);
+    ratio_line("shaders (F4) / scene", frames.shaders, frames.scene, frames.shaders_ratio,
+               "at most 1.5", frames.shaders_ratio <= 1.5);
+    std::printf("the first F4, loading the entry points and building the shaders: %.1f ms "
+                "(target at most 200 ms: %s)\n",
+                frames.first_shaders_ms, verdict(frames.first_shaders_ms <= 200));
     std::printf("\n");
     std::printf("orvena animating: %.2f%% of one core over %.1f s, %d frames (%.1f a second) "
                 "(target under 2%%: %s)\n",

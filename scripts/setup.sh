@@ -3,7 +3,7 @@
 # from the checkout's top folder.
 
 BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev
-    libgl1-mesa-dev libgl1-mesa-dri libx11-dev libglm-dev)
+    libgl1-mesa-dev libgl1-mesa-dri libx11-dev libglm-dev libglew-dev)
 # The icon, drawn from its SVG at build time and packed as a Windows icon file.
 BUILD_PACKAGES+=(librsvg2-bin icoutils)
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libx11-dev libxtst-dev libxdamage-dev)
@@ -34,7 +34,7 @@ LINT_PACKAGES=(lintian appstream)
 # The same packages by their names on Fedora and on Arch, for systems without apt.
 declare -A FEDORA_NAMES=([g++]=gcc-c++ [make]=make [cmake]=cmake [ninja-build]=ninja-build
     [pkg-config]=pkgconf [freeglut3-dev]=freeglut-devel [libglu1-mesa-dev]=mesa-libGLU-devel
-    [libgl1-mesa-dev]=mesa-libGL-devel [libgl1-mesa-dri]=mesa-dri-drivers [libglm-dev]=glm-devel
+    [libgl1-mesa-dev]=mesa-libGL-devel [libgl1-mesa-dri]=mesa-dri-drivers [libglm-dev]=glm-devel [libglew-dev]=glew-devel
     [librsvg2-bin]=librsvg2-tools [icoutils]=icoutils
     [libgtest-dev]=gtest-devel [libgmock-dev]=gmock-devel [xvfb]=xorg-x11-server-Xvfb
     [xauth]=xorg-x11-xauth [libx11-dev]=libX11-devel [libxtst-dev]=libXtst-devel
@@ -46,7 +46,7 @@ declare -A FEDORA_NAMES=([g++]=gcc-c++ [make]=make [cmake]=cmake [ninja-build]=n
     [xfwm4]=xfwm4 [mutter]=mutter [wmctrl]=wmctrl [dbus-daemon]=dbus-daemon)
 declare -A ARCH_NAMES=([g++]=gcc [make]=make [cmake]=cmake [ninja-build]=ninja
     [pkg-config]=pkgconf [freeglut3-dev]=freeglut [libglu1-mesa-dev]=glu [libgl1-mesa-dev]=mesa
-    [libgl1-mesa-dri]=mesa [libglm-dev]=glm [librsvg2-bin]=librsvg [icoutils]=icoutils [libgtest-dev]=gtest [libgmock-dev]=gtest [xvfb]=xorg-server-xvfb
+    [libgl1-mesa-dri]=mesa [libglm-dev]=glm [libglew-dev]=glew [librsvg2-bin]=librsvg [icoutils]=icoutils [libgtest-dev]=gtest [libgmock-dev]=gtest [xvfb]=xorg-server-xvfb
     [xauth]=xorg-xauth [libx11-dev]=libx11 [libxtst-dev]=libxtst [libxdamage-dev]=libxdamage
     [file]=file [dpkg-dev]=dpkg [desktop-file-utils]=desktop-file-utils [man-db]=man-db
     [xdotool]=xdotool [mesa-vulkan-drivers]=vulkan-swrast [imagemagick]=imagemagick

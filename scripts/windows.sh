@@ -3,8 +3,9 @@
 # statically from Debian's own freeglut source, and packs orvena-VERSION-win64.zip; with
 # --test it then runs the Windows program's tests under Wine (CTest label wine).
 #   scripts/windows.sh [--test] [BUILD_DIR]        (BUILD_DIR: build-windows)
-# In BUILD_DIR: apt/ (the apt configuration that finds freeglut's source), freeglut-cache/
-# (freeglut's source and static library, built once), host/ (the key list for README.txt,
+# In BUILD_DIR: apt/ (the apt configuration that finds freeglut's and GLEW's sources),
+# freeglut-cache/ and glew-cache/ (their sources and static libraries, built once), glm/ (GLM's
+# headers and CMake package), host/ (the key list for README.txt,
 # built for this machine), exe/ (the program and the zip) and wine-tests/ (the tests, built
 # for this machine). Nothing outside it changes: no apt source is added to the system.
 set -euo pipefail
@@ -38,7 +39,7 @@ apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list"
     -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d" -o "Dir::State::Lists=$apt_dir/lists"
     -o "Dir::Cache=$apt_dir/cache" -o "Debug::NoLocking=1"
     -o "APT::Sandbox::User=$(id -un)")
-freeglut_source_entry() {
+apt_source_entry() {
     local mirror suite keyring
     read -r mirror suite keyring < <(host_source) || true
     [ -n "${mirror:-}" ] || { echo "windows: no Debian mirror in the apt sources" >&2; exit 1; }
@@ -52,40 +53,47 @@ freeglut_source_entry() {
     }
 }
 
-# freeglut's static library, once: the cache is kept while its stamp names the source
-# version that apt offers.
-cache=$build/freeglut-cache
-freeglut_lib=$cache/install/lib/libfreeglut_static.a
-ensure_freeglut() {
-    freeglut_source_entry
+# A static library built for Windows from Debian's own source package, once: the cache is kept
+# while its stamp names the source version that apt offers.
+#   from_debian_source PACKAGE CMAKE_FOLDER TARGET [cmake option...]
+# leaves it installed in $build/PACKAGE-cache/install.
+from_debian_source() {
+    local package=$1 folder=$2 target=$3
+    shift 3
+    local cache=$build/$package-cache
     local version
-    version=$(apt-cache "${apt_options[@]}" showsrc freeglut | sed -n 's/^Version: //p' | head -n 1)
-    if [ -f "$freeglut_lib" ] && [ "$(cat "$cache/stamp" 2>/dev/null)" = "$version" ]; then
-        echo "windows: freeglut $version from the cache" >&2
+    version=$(apt-cache "${apt_options[@]}" showsrc "$package" | sed -n 's/^Version: //p' | head -n 1)
+    if [ -f "$cache/stamp" ] && [ "$(cat "$cache/stamp")" = "$version" ]; then
+        echo "windows: $package $version from the cache" >&2
         return 0
     fi
-    echo "windows: building freeglut $version for Windows" >&2
+    echo "windows: building $package $version for Windows" >&2
     rm -rf "$cache"
     mkdir -p "$cache/source"
     (cd "$cache/source" &&
-        apt-get "${apt_options[@]}" source -qq "freeglut=$version" >"$cache/source.log" 2>&1) || {
+        apt-get "${apt_options[@]}" source -qq "$package=$version" >"$cache/source.log" 2>&1) || {
         tail -n 5 "$cache/source.log" >&2
         exit 1
     }
     local src
-    src=$(find "$cache/source" -mindepth 1 -maxdepth 1 -type d -name 'freeglut-*')
+    src=$(find "$cache/source" -mindepth 1 -maxdepth 1 -type d -name "$package-*")
     # Paths in what the compiler writes are relative to the source, so that the folder of the
     # build leaves no trace in the program.
-    cmake -S "$src" -B "$cache/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    cmake -S "$src/$folder" -B "$cache/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$cache/install" \
-        -DCMAKE_C_FLAGS="-ffile-prefix-map=$src/=" \
-        -DFREEGLUT_BUILD_DEMOS=OFF -DFREEGLUT_BUILD_SHARED_LIBS=OFF \
-        -DFREEGLUT_BUILD_STATIC_LIBS=ON >"$cache/configure.log"
-    nice cmake --build "$cache/build" >"$cache/build.log"
+        -DCMAKE_C_FLAGS="-ffile-prefix-map=$src/=" "$@" >"$cache/configure.log"
+    nice cmake --build "$cache/build" --target "$target" >"$cache/build.log"
     cmake --install "$cache/build" >/dev/null
     echo "$version" >"$cache/stamp"
 }
-ensure_freeglut
+apt_source_entry
+# freeglut without its demos, and GLEW, which loads the entry points past OpenGL 1.1 that
+# opengl32.dll does not export, both static.
+from_debian_source freeglut . freeglut_static -DFREEGLUT_BUILD_DEMOS=OFF \
+    -DFREEGLUT_BUILD_SHARED_LIBS=OFF -DFREEGLUT_BUILD_STATIC_LIBS=ON
+freeglut_lib=$build/freeglut-cache/install/lib/libfreeglut_static.a
+from_debian_source glew build/cmake glew_s -DBUILD_UTILS=OFF -DBUILD_SHARED_LIBS=OFF
+glew_prefix=$build/glew-cache/install
 
 # GLM is headers alone, which the cross build takes from Debian's libglm-dev: its CMake package,
 # copied into a prefix of this build's own where the include folder holds GLM's headers alone,
@@ -105,7 +113,10 @@ nice cmake --build "$build/host" --target orvena_key_list >/dev/null
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 cmake -S . -B "$build/exe" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DORVENA_BUILD_TESTS=OFF -DORVENA_WARNINGS_AS_ERRORS="$werror" \
-    -DGLUT_INCLUDE_DIR="$cache/install/include" -DGLUT_glut_LIBRARY_RELEASE="$freeglut_lib" \
+    -DGLUT_INCLUDE_DIR="$build/freeglut-cache/install/include" \
+    -DGLUT_glut_LIBRARY_RELEASE="$freeglut_lib" \
+    -DGLEW_USE_STATIC_LIBS=ON -DGLEW_INCLUDE_DIR="$glew_prefix/include" \
+    -DGLEW_STATIC_LIBRARY_RELEASE="$glew_prefix/lib/libglew32.a" \
     -Dglm_DIR="$glm_prefix/share/cmake/glm" \
     -DORVENA_HOST_KEY_LIST="$build/host/orvena_key_list" >/dev/null
 nice cmake --build "$build/exe"

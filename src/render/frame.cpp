@@ -51,7 +51,9 @@ void mark_light()
 
 }  // namespace
 
-void draw_frame()
+void draw_frame() { draw_frame_with(draw_cubes); }
+
+void draw_frame_with(void (*draw_lit_cubes)())
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
@@ -78,7 +80,7 @@ void draw_frame()
     }
 
     draw_axes();
-    draw_cubes();
+    draw_lit_cubes();
     draw_overlay();
 }
 

@@ -8,6 +8,10 @@ void display();
 // The whole frame into the back buffer, without the swap, so a test can read it back.
 void draw_frame();
 
+// The same with the lit cubes drawn by draw_lit_cubes in the place of draw_cubes, under the
+// same matrices and light, leaving what draw_cubes leaves.
+void draw_frame_with(void (*draw_lit_cubes)());
+
 // The grey cube on its orbit and the blue cube spinning at (1.5, 1.5, 0), lit, in the
 // current frame. Leaves the translation to the blue cube in force.
 void draw_cubes();

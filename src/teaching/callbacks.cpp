@@ -52,18 +52,49 @@ void display_lesson()
     glutSwapBuffers();
 }
 
-// The left button drags a number of the call panel (w it flips) or turns the world view; the
-// wheel zooms the world view. The right button is the menu's, which GLUT keeps to itself.
+// Takes the light's call where the pointer holds it.
+void press_on_light_call(const window_layout& layout, int x, int y)
+{
+    for (const placed_line& line : layout.calls.lines) {
+        if (line.marked) {
+            press_light_call(x - static_cast<int>(line.x), window_height - 1 - y - line.band.y);
+        }
+    }
+}
+
+// Let go inside the panel, the light's call goes to the place nearest to it; elsewhere, nowhere.
+void let_go_of_light_call(const window_layout& layout)
+{
+    const call_panel_layout& calls = layout.calls;
+    if (calls.panel.contains(pointer.x, window_height - 1 - pointer.y) && calls.drop != NO_PLACE) {
+        drop_light_call(calls.drop);
+    }
+}
+
+// The left button drags a number of the call panel (w it flips), moves the light's call, or turns
+// the world view; the wheel zooms the world view. The right button is the menu's, which GLUT
+// keeps to itself.
 void mouse_button(int button, int state, int x, int y)
 {
     pointer = {true, x, y};
     bool changed = false;
+    if (button == GLUT_LEFT_BUTTON && state == GLUT_UP && drag.call) {
+        // Laid out with the drag still on: the call goes where it was let go. Its places go.
+        let_go_of_light_call(layout_now());
+        end_drag();
+        glutPostRedisplay();
+        return;
+    }
     if (button == GLUT_LEFT_BUTTON) {
         end_drag();
         const window_layout layout = layout_now();
-        if (state == GLUT_DOWN && layout.target == pointer_target::number) {
+        const bool down = state == GLUT_DOWN;
+        if (down && layout.target == pointer_target::number) {
             changed = press_number(layout.number, x, y, window_width, window_height);
-        } else if (state == GLUT_DOWN && layout.target == pointer_target::world_view) {
+        } else if (down && layout.target == pointer_target::light_call) {
+            press_on_light_call(layout, x, y);
+            changed = true;
+        } else if (down && layout.target == pointer_target::world_view) {
             press_world_view(x, y);
         }
         redraw_if(changed, layout);
@@ -77,11 +108,11 @@ void mouse_button(int button, int state, int x, int y)
     redraw_if(changed, layout);
 }
 
-// With a button down, also past the window's edges.
+// With a button down, also past the window's edges; the light's call follows the pointer.
 void pointer_dragged(int x, int y)
 {
     pointer = {true, x, y};
-    const bool changed = drag_to(x, y);
+    const bool changed = drag_to(x, y) || drag.call;
     redraw_if(changed, layout_now());
 }
 

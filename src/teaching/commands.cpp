@@ -24,6 +24,8 @@ const command teaching_table[] = {
      "show or hide the calls that place the camera and the light"},
     {"F3", KEY_F3, toggle_world_view, "World view",
      "show or hide the world view beside the eye's view"},
+    {"F4", KEY_F4, toggle_shaders, "Shaders",
+     "draw the lit cubes with shaders, or with the fixed pipeline"},
     {"Home", KEY_HOME, reset_world_view, "World view as it started",
      "the world view turned and zoomed as it started"},
     {"F11", KEY_F11, toggle_full_screen_wanted, "Full screen",

@@ -16,6 +16,7 @@
 constexpr int KEY_F1 = 1;
 constexpr int KEY_F2 = 2;
 constexpr int KEY_F3 = 3;
+constexpr int KEY_F4 = 4;
 constexpr int KEY_F11 = 11;
 constexpr int KEY_HOME = 106;
 

@@ -16,7 +16,8 @@ void draw_lesson(int width, int height);
 // The world view in its rectangle of the window.
 void draw_world_view(const window_layout& layout);
 
-// The call and key panels, where shown, with kept as what OpenGL kept of the light in this frame.
-void draw_text_panels(const window_layout& layout, const float kept[4]);
+// The call and key panels, where shown, and the notice of F4; kept is what OpenGL kept of the
+// light in this frame, held what the shader program held.
+void draw_text_panels(const window_layout& layout, const float kept[4], const float held[4]);
 
 #endif

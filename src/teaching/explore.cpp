@@ -8,7 +8,7 @@
 #include "teaching/light_calls.h"
 
 pointer_place pointer = {false, 0, 0};
-mouse_drag drag = {NO_NUMBER, false, 0, 1, WORLD_VIEW_START, 0, 0};
+mouse_drag drag;
 
 namespace {
 
@@ -102,17 +102,39 @@ bool press_number(number_id number, int x, int y, int width, int height)
     if (number == NO_NUMBER) {
         return false;
     }
-    drag = {number,
-            false,
-            *value_of(number),
-            pixels_per_step(limit_of(number), width, height),
-            WORLD_VIEW_START,
-            x,
-            y};
+    drag = {};
+    drag.number = number;
+    drag.start_value = *value_of(number);
+    drag.pixels_per_step = pixels_per_step(limit_of(number), width, height);
+    drag.start_x = x;
+    drag.start_y = y;
     return false;
 }
 
-void press_world_view(int x, int y) { drag = {NO_NUMBER, true, 0, 1, world_view, x, y}; }
+void press_world_view(int x, int y)
+{
+    drag = {};
+    drag.world = true;
+    drag.start_view = world_view;
+    drag.start_x = x;
+    drag.start_y = y;
+}
+
+void press_light_call(int grab_x, int grab_y)
+{
+    drag = {};
+    drag.call = true;
+    drag.grab_x = grab_x;
+    drag.grab_y = grab_y;
+}
+
+bool drop_light_call(int place)
+{
+    const std::int32_t mode = mode_of_place(place);
+    const bool changed = light_mode != mode;
+    light_mode = mode;
+    return changed;
+}
 
 bool drag_to(int x, int y)
 {
@@ -140,6 +162,7 @@ void end_drag()
 {
     drag.number = NO_NUMBER;
     drag.world = false;
+    drag.call = false;
 }
 
 bool zoom_world_view(int notches)

@@ -17,13 +17,19 @@ extern pointer_place pointer;
 // Both kinds of drag follow the pointer's way from the press, so that coming back to where it
 // began gives back exactly what was there.
 struct mouse_drag {
-    number_id number;  // the number being dragged; NO_NUMBER when none is
-    bool world;        // the world view being turned
-    float start_value;
+    number_id number = NO_NUMBER;  // the number being dragged; NO_NUMBER when none is
+    bool world = false;            // the world view being turned
+    bool call = false;             // the light's call being moved to another place
+    // Where the pointer took the light's call: right of where its text starts, above its band's
+    // foot, in pixels.
+    int grab_x = 0;
+    int grab_y = 0;
+    float start_value = 0;
     // Taken at the press, so that a resize during the drag does not move the value.
-    double pixels_per_step;
-    world_view_state start_view;
-    int start_x, start_y;
+    double pixels_per_step = 1;
+    world_view_state start_view = WORLD_VIEW_START;
+    int start_x = 0;
+    int start_y = 0;
 };
 extern mouse_drag drag;
 
@@ -49,6 +55,14 @@ bool press_number(number_id number, int x, int y, int width, int height);
 
 // A left press on the world view at (x, y) starts turning it.
 void press_world_view(int x, int y);
+
+// A left press on the light's call, grab_x pixels right of where its text starts and grab_y above
+// its band's foot, starts moving it.
+void press_light_call(int grab_x, int grab_y);
+
+// The light's call let go on a place: the light takes that place's mode, as the L key would set
+// it. Returns true if the mode changed.
+bool drop_light_call(int place);
 
 // The drag's next pointer place; returns true if the value or the view changed.
 bool drag_to(int x, int y);

@@ -96,7 +96,9 @@ void place_call_lines(call_panel_layout& calls, const std::vector<panel_line>& l
                                static_cast<float>(baseline),
                                (line.marked ? CALL_ARROW : "") + line.text,
                                line.marked,
-                               line.kept});
+                               line.filled,
+                               line.dimmed,
+                               line.place});
         for (const number_span& span : line.numbers) {
             const std::string& text = line.text;
             const float left =
@@ -112,13 +114,49 @@ void place_call_lines(call_panel_layout& calls, const std::vector<panel_line>& l
     }
 }
 
+// The light's call where the pointer has taken it, as far as the panel reaches, and the place
+// whose line lies nearest to it.
+void move_call(window_layout& layout, const panel_line& line, text_measure measure)
+{
+    call_panel_layout& calls = layout.calls;
+    const pixel_rect& panel = calls.panel;
+    const placed_line& first = calls.lines.front();
+    const int pointer_y = layout.height - 1 - pointer.y;
+    const int band_y = std::clamp(pointer_y - drag.grab_y, panel.y,
+                                  panel.y + panel.height - first.band.height);
+    const float width = static_cast<float>(measure((CALL_ARROW + line.text).c_str())) * calls.scale;
+    const auto x = std::clamp(static_cast<float>(pointer.x - drag.grab_x),
+                              static_cast<float>(panel.x),
+                              std::max(static_cast<float>(panel.x),
+                                       static_cast<float>(panel.x + panel.width) - width));
+    calls.moving = {{panel.x, band_y, panel.width, first.band.height},
+                    x,
+                    first.baseline - static_cast<float>(first.band.y - band_y),
+                    CALL_ARROW + line.text,
+                    true,
+                    read_back::none,
+                    false,
+                    NO_PLACE};
+    int nearest = panel.height;
+    for (const placed_line& place : calls.lines) {
+        const int apart = std::abs(place.band.y - band_y);
+        if (place.place != NO_PLACE && apart < nearest) {
+            nearest = apart;
+            calls.drop = place.place;
+        }
+    }
+}
+
 // Just above the eye's status lines, or in the world view's half; with the world view, a room
 // of the panel's most lines is taken off that view's bottom where that leaves it at least half
 // its half.
 void lay_out_calls(window_layout& layout, text_measure measure)
 {
-    std::vector<panel_line> lines = light_call_lines();
-    lines.push_back({"", false, {}, false});  // the help line, filled in once the target is known
+    const bool shaders = shaders_drawing();
+    std::vector<panel_line> lines =
+        shaders ? shader_call_lines(drag.call) : light_call_lines(drag.call);
+    // The help line, filled in once the target is known.
+    lines.push_back({"", false, {}, read_back::none, false, NO_PLACE});
     const auto indent = static_cast<float>(measure(CALL_ARROW));
     float text_width = CALLS_WIDTH;
     for (const panel_line& line : lines) {
@@ -142,11 +180,15 @@ void lay_out_calls(window_layout& layout, text_measure measure)
                                 static_cast<float>(room.width) - 2 * margin, top - bottom, smaller);
     call_panel_layout& calls = layout.calls;
     calls.scale = s;
+    calls.drop = NO_PLACE;
     calls.panel = panel_rect(left, bottom, panel_width, panel_height, s);
     if (calls.panel.empty()) {
         return;
     }
     place_call_lines(calls, lines, panel_height, indent, measure);
+    if (drag.call) {
+        move_call(layout, moved_call_line(shaders), measure);
+    }
     if (beside_world) {
         const int room_top = whole(bottom + most_height * s + margin);
         const int rest = room.y + room.height - room_top;
@@ -294,8 +336,36 @@ void lay_out_world(window_layout& layout, text_measure measure)
                             static_cast<float>(v.x) + capital, static_cast<float>(v.y) + capital});
 }
 
+bool on_light_call(const call_panel_layout& calls, int x, int y)
+{
+    return std::any_of(calls.lines.begin(), calls.lines.end(), [x, y](const placed_line& line) {
+        return line.marked && line.band.contains(x, y);
+    });
+}
+
+// Why the shaders draw nothing, in the marking colour at the eye's view's top left corner, as
+// large as the panels' text.
+void lay_out_notice(window_layout& layout, text_measure measure)
+{
+    const float s = CAPITAL_SHARE * smaller_side(layout) / CAPITAL;
+    const float margin = MARGIN_SHARE * smaller_side(layout);
+    const pixel_rect& eye = layout.eye;
+    const float width = 2 * PAD + static_cast<float>(measure(shader_notice.c_str()));
+    const pixel_rect band = panel_rect(static_cast<float>(eye.x) + margin,
+                                       static_cast<float>(eye.y + eye.height) - margin - ROW * s,
+                                       width, ROW, s);
+    layout.notice = {band,
+                     static_cast<float>(band.x) + PAD * s,
+                     static_cast<float>(band.y) + BELOW_BASELINE * s,
+                     shader_notice,
+                     true,
+                     read_back::none,
+                     false,
+                     NO_PLACE};
+}
+
 // What the pointer is over: the key panel, drawn over everything, then the call panel with its
-// numbers, then the views; or what it drags, wherever it is.
+// numbers and its marked line, then the views; or what it drags, wherever it is.
 void find_target(window_layout& layout)
 {
     layout.target = pointer_target::none;
@@ -309,6 +379,10 @@ void find_target(window_layout& layout)
         layout.number = drag.number;
         return;
     }
+    if (drag.call) {
+        layout.target = pointer_target::light_call;
+        return;
+    }
     if (!pointer.inside) {
         return;
     }
@@ -318,8 +392,9 @@ void find_target(window_layout& layout)
         layout.target = pointer_target::key_panel;
     } else if (layout.calls.panel.contains(x, y)) {
         layout.number = number_at(layout.calls, x, y);
-        layout.target =
-            layout.number == NO_NUMBER ? pointer_target::call_panel : pointer_target::number;
+        layout.target = layout.number != NO_NUMBER ? pointer_target::number
+                        : on_light_call(layout.calls, x, y) ? pointer_target::light_call
+                                                            : pointer_target::call_panel;
     } else if (layout.world.view.contains(x, y)) {
         layout.target = pointer_target::world_view;
     } else if (layout.eye.contains(x, y)) {
@@ -344,9 +419,14 @@ window_layout lay_out_window(int width, int height, text_measure measure)
     if (panel_shown[PANEL_KEYS]) {
         lay_out_keys(layout, measure);
     }
+    if (shaders_wanted && !shader_notice.empty()) {
+        lay_out_notice(layout, measure);
+    }
     find_target(layout);
     if (!layout.calls.lines.empty()) {
-        layout.calls.lines.back().text = number_help(layout.number);
+        layout.calls.lines.back().text = layout.target == pointer_target::light_call
+                                             ? call_help(drag.call)
+                                             : number_help(layout.number, shaders_drawing());
     }
     return layout;
 }

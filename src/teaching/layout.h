@@ -42,9 +42,11 @@ struct placed_line {
     pixel_rect band;  // the line's rows, across the whole panel
     float x;
     float baseline;
-    std::string text;  // for the line of what OpenGL kept, filled in as the frame is drawn
+    std::string text;  // for a line read back, filled in as the frame is drawn
     bool marked;       // drawn in the marking colour
-    bool kept;         // the line of what OpenGL kept
+    read_back filled;  // what OpenGL kept of the light, or what the shader program holds
+    bool dimmed;       // drawn faint: a call this mode does not make
+    int place;         // a place the light's call can be moved to, or NO_PLACE
 };
 
 struct placed_number {
@@ -58,6 +60,10 @@ struct call_panel_layout {
     float scale;       // pixels a font unit
     std::vector<placed_line> lines;
     std::vector<placed_number> numbers;
+    // While the light's call is moved: the call where the pointer has taken it, and the place
+    // nearest to it, where a release puts it; otherwise an empty band and NO_PLACE.
+    placed_line moving;
+    int drop;
 };
 
 // F1: every key and what it does, in two columns, with the mouse's buttons after them.
@@ -87,7 +93,15 @@ struct world_view_layout {
     std::vector<world_label> labels;
 };
 
-enum class pointer_target { none, eye_view, world_view, call_panel, number, key_panel };
+enum class pointer_target {
+    none,
+    eye_view,
+    world_view,
+    call_panel,
+    number,
+    light_call,  // the marked line, which a drag moves to another place
+    key_panel
+};
 
 struct window_layout {
     int width;
@@ -96,6 +110,8 @@ struct window_layout {
     world_view_layout world;
     call_panel_layout calls;
     key_panel_layout keys;
+    // Why F4 draws no shaders, over the eye's view's top left corner; an empty band otherwise.
+    placed_line notice;
     pointer_target target;  // what the pointer is over, or what it drags
     number_id number;       // the number under the pointer or being dragged, marked and explained
 };

@@ -12,6 +12,7 @@ namespace {
 
 const float PANEL_TEXT[4] = {1, 1, 1, 1};
 const float HIGHLIGHT[4] = {1, 0.85F, 0.3F, 1};
+const float DIMMED_TEXT[4] = {0.45F, 0.45F, 0.45F, 1};
 
 // Pictures of the panels' text, caches of GL textures that drawing fills, not settings: the key
 // panel whole, taken once for a window's size; the call panel a line each, taken once a line
@@ -25,36 +26,60 @@ panel_picture call_pictures[MOST_CALL_LINES];
 std::string call_lines_before[MOST_CALL_LINES];
 glyph_atlas call_glyphs;
 
-// Each line from its picture, or from the pictures of its glyphs, within its own band; the
-// number under the pointer, or being dragged, gets a box one pixel outside its text.
-void draw_call_panel(const call_panel_layout& layout, number_id marked, const float kept[4])
+// A line from the pictures of its glyphs, or stroked where the driver could not keep them,
+// within its own band: a glyph's cell, or a parenthesis or a descender stroked, may reach a row
+// past it.
+void draw_line(const placed_line& line, const std::string& text, const float colour[4],
+               float scale, bool glyphs_kept)
+{
+    glPushAttrib(GL_SCISSOR_BIT | GL_ENABLE_BIT);
+    {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(line.band.x, line.band.y, line.band.width, line.band.height);
+        glColor4fv(colour);
+        if (glyphs_kept) {
+            draw_glyphs(call_glyphs, line.x, line.baseline, text.c_str());
+        } else {
+            draw_text(line.x, line.baseline, 0, scale, text.c_str());
+        }
+    }
+    glPopAttrib();
+}
+
+const float* colour_of(const placed_line& line, int drop)
+{
+    if (line.marked || (line.place != NO_PLACE && line.place == drop)) {
+        return HIGHLIGHT;
+    }
+    return line.dimmed ? DIMMED_TEXT : PANEL_TEXT;
+}
+
+// Each line from its picture, or from the pictures of its glyphs; the number under the pointer,
+// or being dragged, gets a box one pixel outside its text; the light's call, while it is moved,
+// stands over the rest on a backdrop of its own.
+void draw_call_panel(const call_panel_layout& layout, number_id marked, const float kept[4],
+                     const float held[4])
 {
     set_text_line_width(layout.scale);
     const bool glyphs_kept = keep_glyphs(call_glyphs, layout.scale, layout.panel);
     fill_backdrop(layout.panel);
     for (std::size_t i = 0; i < layout.lines.size() && i < MOST_CALL_LINES; ++i) {
         const placed_line& line = layout.lines[i];
-        const std::string text = line.kept ? kept_line(kept) : line.text;
-        if (line.band.empty() || show_held_picture(call_pictures[i], text, line.band)) {
+        const std::string text = line.filled == read_back::kept   ? kept_line(kept)
+                                 : line.filled == read_back::held ? held_line(held)
+                                                                  : line.text;
+        // A picture shows the text in its colour: a place turns to the marking colour as the
+        // moved call comes near it.
+        const float* colour = colour_of(line, layout.drop);
+        const std::string shown = (colour == HIGHLIGHT ? "marked " : colour == DIMMED_TEXT ? "dimmed " : "plain ") + text;
+        if (line.band.empty() || show_held_picture(call_pictures[i], shown, line.band)) {
             continue;
         }
-        // A glyph's cell, or a parenthesis or a descender stroked, may reach a row past it.
-        glPushAttrib(GL_SCISSOR_BIT | GL_ENABLE_BIT);
-        {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(line.band.x, line.band.y, line.band.width, line.band.height);
-            glColor4fv(line.marked ? HIGHLIGHT : PANEL_TEXT);
-            if (glyphs_kept) {
-                draw_glyphs(call_glyphs, line.x, line.baseline, text.c_str());
-            } else {
-                draw_text(line.x, line.baseline, 0, layout.scale, text.c_str());
-            }
+        draw_line(line, text, colour, layout.scale, glyphs_kept);
+        if (call_lines_before[i] == shown) {
+            keep_picture(call_pictures[i], shown, line.band);
         }
-        glPopAttrib();
-        if (call_lines_before[i] == text) {
-            keep_picture(call_pictures[i], text, line.band);
-        }
-        call_lines_before[i] = text;
+        call_lines_before[i] = shown;
     }
     for (const placed_number& number : layout.numbers) {
         if (number.number == marked) {
@@ -62,6 +87,12 @@ void draw_call_panel(const call_panel_layout& layout, number_id marked, const fl
             const pixel_rect& box = number.box;
             outline({box.x - 1, box.y, box.width + 2, box.height});
         }
+    }
+    if (!layout.moving.band.empty()) {
+        fill_backdrop(layout.moving.band);
+        draw_line(layout.moving, layout.moving.text, HIGHLIGHT, layout.scale, glyphs_kept);
+        glColor4fv(HIGHLIGHT);
+        outline(layout.moving.band);
     }
 }
 
@@ -84,9 +115,19 @@ void draw_key_panel(const key_panel_layout& layout)
 
 }  // namespace
 
-void draw_text_panels(const window_layout& layout, const float kept[4])
+// Why F4 draws no shaders, on a backdrop, in the marking colour.
+void draw_notice(const placed_line& notice)
 {
-    if (layout.calls.panel.empty() && layout.keys.panel.empty()) {
+    fill_backdrop(notice.band);
+    set_text_line_width(static_cast<float>(notice.band.height) / ROW);
+    glColor4fv(HIGHLIGHT);
+    draw_text(notice.x, notice.baseline, 0, static_cast<float>(notice.band.height) / ROW,
+              notice.text.c_str());
+}
+
+void draw_text_panels(const window_layout& layout, const float kept[4], const float held[4])
+{
+    if (layout.calls.panel.empty() && layout.keys.panel.empty() && layout.notice.band.empty()) {
         return;
     }
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
@@ -95,7 +136,10 @@ void draw_text_panels(const window_layout& layout, const float kept[4])
         glDisable(GL_DEPTH_TEST);
         in_pixels(layout.width, layout.height, [&] {
             if (!layout.calls.panel.empty()) {
-                draw_call_panel(layout.calls, layout.number, kept);
+                draw_call_panel(layout.calls, layout.number, kept, held);
+            }
+            if (!layout.notice.band.empty()) {
+                draw_notice(layout.notice);
             }
             if (!layout.keys.panel.empty()) {
                 draw_key_panel(layout.keys);

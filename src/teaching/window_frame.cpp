@@ -4,6 +4,8 @@
 #include "app/orvena.h"
 #include "render/render.h"
 #include "teaching/drawing.h"
+#include "teaching/panels.h"
+#include "teaching/shader_cubes.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ void draw_eye_view(const pixel_rect& eye)
             glMatrixMode(GL_MODELVIEW);
             reshape(eye.width, eye.height);
             glViewport(eye.x, eye.y, eye.width, eye.height);
-            draw_frame();
+            draw_frame_with(shaders_drawing() ? draw_cubes_in_shaders : draw_cubes);
             glMatrixMode(GL_PROJECTION);
         }
         glPopMatrix();
@@ -39,7 +41,7 @@ void draw_window(const window_layout& layout)
     if (!layout.world.view.empty()) {
         draw_world_view(layout);
     }
-    draw_text_panels(layout, light_pos_kept);
+    draw_text_panels(layout, light_pos_kept, light_eye_held);
 }
 
 void draw_lesson(int width, int height) { draw_window(lay_out_window(width, height, measure)); }

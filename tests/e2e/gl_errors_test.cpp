@@ -27,14 +27,14 @@ std::vector<std::string> error_lines(const std::string& text)
 
 class GlErrors : public ::testing::TestWithParam<bool> {};
 
-// Once with the teaching panels hidden, once with all three shown and the mouse at work on
-// them at every size: hovers, drags, clicks and the menu.
+// Once with the teaching panels hidden, once with them, the world view and the shaders shown
+// and the mouse at work on them at every size: hovers, drags, clicks, the wheel and the menu.
 TEST_P(GlErrors, NoneInAnyModePresetCameraKeyOrWindowSize)
 {
     session run({"-gldebug"}, {{"MESA_DEBUG", "1"}});
     ASSERT_NE(run.window, 0UL);
     if (GetParam()) {
-        for (const char* key : {"F1", "F2", "F3"}) {
+        for (const char* key : {"F1", "F2", "F3", "F4"}) {
             run.x.press(key);
         }
     }

@@ -69,6 +69,43 @@ window_spot spot_between_numbers(int width, int height)
     return {-1, -1};
 }
 
+namespace {
+
+const placed_line& marked_line(const call_panel_layout& calls)
+{
+    for (const placed_line& line : calls.lines) {
+        if (line.marked) {
+            return line;
+        }
+    }
+    return calls.lines.front();
+}
+
+}  // namespace
+
+window_spot light_call_spot(int width, int height)
+{
+    const placed_line& line = marked_line(call_panel(width, height));
+    return {static_cast<int>(line.x) + 4, height - 1 - (line.band.y + line.band.height / 2)};
+}
+
+window_spot place_spot(int place, int width, int height)
+{
+    const window_spot taken = light_call_spot(width, height);
+    const placed_line& line = marked_line(call_panel(width, height));
+    const int grab_y = height - 1 - taken.y - line.band.y;
+    const mouse_drag was = drag;
+    press_light_call(taken.x - static_cast<int>(line.x), grab_y);
+    const call_panel_layout moving = call_panel(width, height);
+    drag = was;
+    for (const placed_line& p : moving.lines) {
+        if (p.place == place) {
+            return {taken.x, height - 1 - (p.band.y + grab_y)};
+        }
+    }
+    return {-1, -1};
+}
+
 window_area from_top(const pixel_rect& rect, int height)
 {
     return {rect.x, height - rect.y - rect.height, rect.x + rect.width - 1, height - 1 - rect.y};

@@ -24,6 +24,12 @@ window_spot number_spot(number_id number, int width, int height);
 // A pixel of the panel on no number: the middle of gluLookAt's target, "0, 0, 0".
 window_spot spot_between_numbers(int width, int height);
 
+// A pixel of the light's marked call away from its numbers: on its arrow.
+window_spot light_call_spot(int width, int height);
+
+// Where the pointer, having taken the light's call at light_call_spot, puts it on the place.
+window_spot place_spot(int place, int width, int height);
+
 // The rectangle from the top left corner.
 struct window_area {
     int x0, y0, x1, y1;  // inclusive

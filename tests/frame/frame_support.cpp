@@ -445,6 +445,7 @@ void Frame::SetUp()
     pointer = {false, 0, 0};
     end_drag();
     reset_world_view();
+    shaders_wanted = false;
 }
 
 void Frame::TearDown() { probe_log.close(); }

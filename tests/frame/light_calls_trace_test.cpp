@@ -19,6 +19,7 @@
 #include "teaching/explore.h"
 #include "teaching/light_calls.h"
 #include "teaching/panels.h"
+#include "teaching/shader_cubes.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ TEST_P(LightCallsTrace, PanelShowsTheCallsTheFrameMakesInTheirOrderWithTheirValu
     panel_shown[PANEL_CALLS] = true;
     const std::vector<call> calls = frame_calls();
     ASSERT_FALSE(calls.empty());
-    const std::vector<panel_line> lines = light_call_lines();
+    const std::vector<panel_line> lines = light_call_lines(false);
 
     std::cout << c.name << ":\n";
     std::size_t next = 0;
@@ -229,8 +230,9 @@ TEST_P(LightCallsTrace, PanelShowsTheCallsTheFrameMakesInTheirOrderWithTheirValu
     std::vector<double> kept_shown;
     // The title is not a call, and the last line says where the position was taken.
     for (std::size_t l = 1; l + 1 < lines.size(); ++l) {
-        const std::string text = lines[l].kept ? kept_line(light_pos_kept) : lines[l].text;
-        if (lines[l].kept) {
+        const bool kept = lines[l].filled == read_back::kept;
+        const std::string text = kept ? kept_line(light_pos_kept) : lines[l].text;
+        if (kept) {
             kept_shown = numbers_in(text);
             std::cout << "     " << text << "\n";
         }
@@ -299,5 +301,84 @@ INSTANTIATE_TEST_SUITE_P(
                     trace_case{"EyeDragged", "", 0, EYE_Z, -60, false},
                     trace_case{"LightDraggedAsADirection", "L3", 200, LIGHT_X, 43, true}),
     [](const testing::TestParamInfo<trace_case>& info) { return std::string(info.param.name); });
+
+struct shader_trace_case {
+    const char* name;
+    const char* keys;
+    float light_angle;
+    bool direction;
+};
+
+void PrintTo(const shader_trace_case& c, std::ostream* os) { *os << c.name; }
+
+class ShaderTrace : public Frame, public testing::WithParamInterface<shader_trace_case> {};
+
+// Under F4 the frame hands the shader light_eye with glUniform4fv: view * light_pos in the fixed
+// mode, view * rotate(angle, axis) * light_pos in the moving mode, light_pos at the viewpoint,
+// as the textbook matrices give them. The program holds what it was handed, which is what
+// OpenGL keeps of the fixed pipeline's light, and the panel shows both.
+TEST_P(ShaderTrace, TheUniformIsTheLightInEyeCoordinatesAsOpenGLKeepsIt)
+{
+    const shader_trace_case& c = GetParam();
+    for (const char* k = c.keys; *k != '\0'; ++k) {
+        apply_key(static_cast<unsigned char>(*k));
+    }
+    light_angle = c.light_angle;
+    if (c.direction) {
+        ASSERT_TRUE(flip_w());
+    }
+    panel_shown[PANEL_CALLS] = true;
+    shaders_wanted = true;
+    follow_shaders();
+    ASSERT_TRUE(shaders_built);
+    const std::vector<call> calls = frame_calls();
+    std::vector<double> handed;
+    for (const call& got : calls) {
+        if (got.name == "glUniform4fv") {
+            handed.assign(got.args.begin() + 1, got.args.end());
+        }
+    }
+    ASSERT_EQ(handed.size(), 4U) << "no glUniform4fv in the frame";
+    const mat4 view = camera_view(cam_x, cam_y, cam_z);
+    const mat4 to_eye = light_mode == LIGHT_VIEWPOINT ? identity()
+                        : light_mode == LIGHT_MOVING
+                            ? multiply(view, rotation(light_angle, light_axis[0], light_axis[1],
+                                                      light_axis[2]))
+                            : view;
+    std::cout << c.name << ":\n";
+    for (const panel_line& line : shader_call_lines(false)) {
+        std::cout << "  " << (line.marked ? "=> " : "   ")
+                  << (line.filled == read_back::held ? held_line(light_eye_held) : line.text)
+                  << "\n";
+    }
+    std::cout << "  traced: glUniform4fv(" << handed[0] << ", " << handed[1] << ", " << handed[2]
+              << ", " << handed[3] << ")\n  glGetLightfv: (" << light_pos_kept[0] << ", "
+              << light_pos_kept[1] << ", " << light_pos_kept[2] << ", " << light_pos_kept[3]
+              << ")\n";
+    const std::vector<double> shown = numbers_in(held_line(light_eye_held));
+    ASSERT_EQ(shown.size(), 4U);
+    for (std::size_t row = 0; row < 4; ++row) {
+        double expected = 0;
+        for (std::size_t col = 0; col < 4; ++col) {
+            expected += to_eye[col * 4 + row] * light_pos[col];
+        }
+        EXPECT_NEAR(handed[row], expected, 1e-4) << "light_eye " << row;
+        EXPECT_NEAR(light_eye_held[row], handed[row], 1e-6) << "held " << row;
+        EXPECT_NEAR(light_eye_held[row], light_pos_kept[row], 1e-4) << "kept " << row;
+        EXPECT_NEAR(shown[row], expected, SHOWN) << "shown " << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ShaderTrace,
+    testing::Values(shader_trace_case{"Fixed", "XXXyZ", 0, false},
+                    shader_trace_case{"Moving", "L", 37, false},
+                    shader_trace_case{"MovingAboutX", "L3T", 123, false},
+                    shader_trace_case{"Viewpoint", "LlOYY", 0, false},
+                    shader_trace_case{"FixedDirection", "", 0, true},
+                    shader_trace_case{"ViewpointDirection", "LlT", 0, true}),
+    [](const testing::TestParamInfo<shader_trace_case>& info) {
+        return std::string(info.param.name);
+    });
 
 }  // namespace

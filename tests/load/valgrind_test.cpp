@@ -142,8 +142,9 @@ TEST(Memcheck, TenSecondsOfKeysMouseAndResizesLeaveNoErrorInTheProgram)
     int pass = 0;
     int typed = 0;
     while (std::chrono::steady_clock::now() < end || pass < 2) {
-        // The teaching panels, shown in one pass and hidden in the next.
-        for (const char* panel_key : {"F1", "F2", "F3"}) {
+        // The teaching panels, the world view and the shaders, shown in one pass and hidden in
+        // the next.
+        for (const char* panel_key : {"F1", "F2", "F3", "F4"}) {
             x.press(panel_key);
         }
         for (char key : keys) {

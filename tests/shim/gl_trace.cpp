@@ -1,7 +1,10 @@
 // Preloaded into the trace test: records the calls that clear, pick a matrix stack, change a
-// matrix or place a light, and passes each on unchanged. orvena_take_gl_trace hands them over.
+// matrix, place a light or hand a shader a vector, and passes each on unchanged.
+// orvena_take_gl_trace hands them over.
 #include <GL/gl.h>
 #include <dlfcn.h>
+
+#include <cstring>
 
 #include <cstdio>
 #include <string>
@@ -154,4 +157,44 @@ extern "C" void glLightfv(GLenum light, GLenum pname, const GLfloat* params)
         note("glLightfv", values, 6);
     }
     next<void (*)(GLenum, GLenum, const GLfloat*)>("glLightfv")(light, pname, params);
+}
+
+namespace {
+
+using uniform_4fv = void (*)(GLint, GLsizei, const GLfloat*);
+uniform_4fv real_uniform_4fv = nullptr;
+
+void traced_uniform_4fv(GLint location, GLsizei count, const GLfloat* value)
+{
+    const double values[5] = {static_cast<double>(location), value[0], value[1], value[2],
+                              value[3]};
+    note("glUniform4fv", values, 5);
+    real_uniform_4fv(location, count, value);
+}
+
+using get_proc = void (*(*)(const GLubyte*))();
+
+// Entry points past OpenGL 1.1 come from the driver through glXGetProcAddress, not by name from
+// the library, so glUniform4fv is traced where it is handed out.
+void (*handed_out(const char* real, const GLubyte* name))()
+{
+    const auto address = next<get_proc>(real)(name);
+    if (std::strcmp(reinterpret_cast<const char*>(name), "glUniform4fv") != 0 ||
+        address == nullptr) {
+        return address;
+    }
+    real_uniform_4fv = reinterpret_cast<uniform_4fv>(address);
+    return reinterpret_cast<void (*)()>(traced_uniform_4fv);
+}
+
+}  // namespace
+
+extern "C" void (*glXGetProcAddressARB(const GLubyte* name))()
+{
+    return handed_out("glXGetProcAddressARB", name);
+}
+
+extern "C" void (*glXGetProcAddress(const GLubyte* name))()
+{
+    return handed_out("glXGetProcAddress", name);
 }

@@ -313,6 +313,53 @@ TEST_F(Layout, ADragKeepsItsTargetWhereverThePointerGoes)
     }
 }
 
+// The marked line, taken where the pointer holds it, follows the pointer, up to the panel's
+// edges; let go, it goes to the place nearest it, and the light takes that place's mode. Away
+// from its numbers the pointer over it finds the call; on them, the number.
+TEST_F(Layout, TheLightsCallFollowsThePointerToItsNearestPlace)
+{
+    show_only({PANEL_CALLS});
+    for (const bool shaders : {false, true}) {
+        SCOPED_TRACE(shaders ? "shaders" : "fixed pipeline");
+        shaders_wanted = shaders;
+        shaders_built = shaders;
+        for (int place = 0; place < PLACE_COUNT; ++place) {
+            SCOPED_TRACE(place);
+            start_scene();
+            end_drag();
+            const window_layout before = lay_out(500, 500);
+            const auto marked =
+                std::find_if(before.calls.lines.begin(), before.calls.lines.end(),
+                             [](const placed_line& line) { return line.marked; });
+            ASSERT_NE(marked, before.calls.lines.end());
+            pointer = {true, static_cast<int>(marked->x) + 5, 500 - 1 - (marked->band.y + 2)};
+            EXPECT_EQ(lay_out(500, 500).target, pointer_target::light_call);
+            press_light_call(5, 2);
+            const window_layout taken = lay_out(500, 500);
+            EXPECT_EQ(taken.target, pointer_target::light_call);
+            const auto there =
+                std::find_if(taken.calls.lines.begin(), taken.calls.lines.end(),
+                             [place](const placed_line& line) { return line.place == place; });
+            ASSERT_NE(there, taken.calls.lines.end());
+            pointer = {true, 100, 500 - 1 - (there->band.y + 2)};
+            const window_layout moved = lay_out(500, 500);
+            EXPECT_EQ(moved.calls.moving.band.y, there->band.y);
+            EXPECT_EQ(moved.calls.moving.x, 95);
+            EXPECT_EQ(moved.calls.drop, place);
+            EXPECT_EQ(drop_light_call(moved.calls.drop), place != 1);
+            EXPECT_EQ(light_mode, mode_of_place(place));
+            // Far past the panel's edges the call stays on the panel.
+            pointer = {true, -4000, 9000};
+            const window_layout far = lay_out(500, 500);
+            EXPECT_EQ(far.calls.moving.band.y, far.calls.panel.y);
+            EXPECT_EQ(far.calls.moving.x, far.calls.panel.x);
+            end_drag();
+        }
+    }
+    shaders_wanted = false;
+    shaders_built = false;
+}
+
 // A window with no room, or no pixel high or wide, has no number to hit, whatever is shown; what
 // little of a panel it keeps lies inside it, and the views never get a negative size.
 TEST_F(Layout, TinyWindowsHaveNothingToHit)

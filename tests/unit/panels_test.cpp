@@ -30,8 +30,8 @@ std::vector<float> scene_values()
 }
 
 // GLUT's special-key codes: F1 to F12 are 1 to 12, the arrows and the rest 100 to 108.
-// F1 to F3 toggle their own panel, Home puts the world view back, F11 toggles full screen; no
-// other special key does anything, and none changes the scene.
+// F1 to F3 toggle their own panel, F4 the shaders, Home puts the world view back, F11 toggles
+// full screen; no other special key does anything, and none changes the scene.
 TEST(TeachingKeys, EachRunsItsOwnCommandAndNothingElse)
 {
     start_scene();
@@ -55,12 +55,17 @@ TEST(TeachingKeys, EachRunsItsOwnCommandAndNothingElse)
     EXPECT_TRUE(full_screen_wanted);
     EXPECT_TRUE(run_special_key(11));
     EXPECT_FALSE(full_screen_wanted);
+    shaders_wanted = false;
+    EXPECT_TRUE(run_special_key(4));
+    EXPECT_TRUE(shaders_wanted);
+    EXPECT_TRUE(run_special_key(4));
+    EXPECT_FALSE(shaders_wanted);
     world_view = {3, -7, 5};
     EXPECT_TRUE(run_special_key(106));
     EXPECT_EQ(world_view.turn, WORLD_VIEW_START.turn);
     EXPECT_EQ(world_view.tilt, WORLD_VIEW_START.tilt);
     EXPECT_EQ(world_view.zoom, WORLD_VIEW_START.zoom);
-    for (const int other : {0, 4, 5, 10, 12, 100, 101, 102, 103, 104, 105, 107, 108}) {
+    for (const int other : {0, 5, 10, 12, 100, 101, 102, 103, 104, 105, 107, 108}) {
         EXPECT_FALSE(run_special_key(other)) << other;
     }
     EXPECT_FALSE(
@@ -103,7 +108,7 @@ TEST(CommandList, NamesEveryKeyThatDoesSomething)
         const bool listed = std::find(named.begin(), named.end(), name) != named.end();
         EXPECT_EQ(listed, changes) << "key " << k;
     }
-    for (const char* teaching_key : {"F1", "F2", "F3", "Home", "F11"}) {
+    for (const char* teaching_key : {"F1", "F2", "F3", "F4", "Home", "F11"}) {
         EXPECT_NE(std::find(named.begin(), named.end(), teaching_key), named.end()) << teaching_key;
     }
     for (const std::string& name : named) {
@@ -138,14 +143,14 @@ TEST_P(LightCalls, ShowTheFramesCallsInOrderWithTheirValues)
     }
     light_angle = c.angle;
     light_pos[3] = c.w;
-    const std::vector<panel_line> lines = light_call_lines();
+    const std::vector<panel_line> lines = light_call_lines(false);
     ASSERT_EQ(lines.size(), c.calls.size() + 1);
     EXPECT_EQ(lines[0].text, "This frame places the light with:");
     EXPECT_FALSE(lines[0].marked);
     for (std::size_t i = 0; i < c.calls.size(); ++i) {
         const bool marked = c.calls[i][0] == '>';
         const panel_line& line = lines[i + 1];
-        EXPECT_EQ(line.kept ? std::string(kept) : line.text,
+        EXPECT_EQ(line.filled == read_back::kept ? std::string(kept) : line.text,
                   marked ? c.calls[i].substr(1) : c.calls[i]);
         EXPECT_EQ(line.marked, marked) << line.text;
     }
@@ -243,7 +248,7 @@ TEST(LightCalls, NumbersStandWhereTheirValuesAreShown)
         SCOPED_TRACE(mode);
         light_mode = mode;
         std::vector<int> seen(7, 0);
-        for (const panel_line& line : light_call_lines()) {
+        for (const panel_line& line : light_call_lines(false)) {
             for (const number_span& span : line.numbers) {
                 ASSERT_GE(span.number, EYE_X);
                 ASSERT_LE(span.number, LIGHT_W);
@@ -277,14 +282,116 @@ TEST(LightCalls, HelpSaysHowThisFrameTakesTheNumber)
     };
     for (const auto& c : cases) {
         light_mode = c.mode;
-        EXPECT_EQ(number_help(c.number).rfind(c.says, 0), 0U) << number_help(c.number);
+        EXPECT_EQ(number_help(c.number, false).rfind(c.says, 0), 0U) << number_help(c.number, false);
     }
     light_pos[3] = 0;
-    EXPECT_EQ(number_help(LIGHT_W), "w = 0: a direction, parallel rays from (0.00, 3.00, 0.00)");
-    EXPECT_EQ(number_help(LIGHT_X).rfind("direction x", 0), 0U);
+    EXPECT_EQ(number_help(LIGHT_W, false),
+              "w = 0: a direction, parallel rays from (0.00, 3.00, 0.00)");
+    EXPECT_EQ(number_help(LIGHT_X, false).rfind("direction x", 0), 0U);
     apply_key('4');
     EXPECT_EQ(light_pos[3], 1.0F) << "a light key makes it a point light again";
-    EXPECT_EQ(number_help(LIGHT_W), "w = 1: at the origin a light has no direction");
+    EXPECT_EQ(number_help(LIGHT_W, false), "w = 1: at the origin a light has no direction");
+}
+
+struct shader_case {
+    const char* name;
+    const char* keys;
+    float angle;
+    std::vector<std::string> lines;  // after the title; the marked one starts with '>'
+};
+
+void PrintTo(const shader_case& c, std::ostream* os) { *os << c.name; }
+
+class ShaderCalls : public ::testing::TestWithParam<shader_case> {};
+
+// Under F4 the panel shows what the program hands the shader: the view from the eye, the light
+// worked out in eye coordinates in the way of the mode, the uniform, and what the program holds.
+TEST_P(ShaderCalls, ShowWhatTheProgramHandsTheShader)
+{
+    const shader_case& c = GetParam();
+    start_scene();
+    for (const char* k = c.keys; *k != '\0'; ++k) {
+        apply_key(static_cast<unsigned char>(*k));
+    }
+    light_angle = c.angle;
+    const std::vector<panel_line> lines = shader_call_lines(false);
+    ASSERT_EQ(lines.size(), c.lines.size() + 1);
+    EXPECT_EQ(lines[0].text, "This frame gives the shader the light with:");
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+        const bool marked = c.lines[i][0] == '>';
+        const panel_line& line = lines[i + 1];
+        EXPECT_EQ(line.filled == read_back::held ? std::string("(held)") : line.text,
+                  marked ? c.lines[i].substr(1) : c.lines[i]);
+        EXPECT_EQ(line.marked, marked) << line.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ShaderCalls,
+    ::testing::Values(
+        shader_case{"Fixed",
+                    "",
+                    0,
+                    {"view = lookAt(eye (1.69, 2.90, 7.49), origin, up)",
+                     ">light_eye = view * vec4(0.00, 3.00, 0.00, 1.00)",
+                     "glUniform4fv(light_position, 1, light_eye);", "(held)",
+                     "light_pos seen from the eye: the light stays in the world"}},
+        shader_case{"Moving",
+                    "L3",
+                    37,
+                    {"view = lookAt(eye (1.69, 2.90, 7.49), origin, up)",
+                     "orbit = rotate(37.00, (1.00, 0.00, 0.00))",
+                     ">light_eye = view * orbit * vec4(0.00, 0.00, 3.00, 1.00)",
+                     "glUniform4fv(light_position, 1, light_eye);", "(held)",
+                     "light_pos turned by the orbit, then seen from the eye"}},
+        shader_case{"Viewpoint",
+                    "LLO",
+                    0,
+                    {"view = lookAt(eye (0.00, 0.00, 5.00), origin, up)",
+                     ">light_eye = vec4(0.00, 3.00, 0.00, 1.00)",
+                     "glUniform4fv(light_position, 1, light_eye);", "(held)",
+                     "light_pos taken as it is: the light moves with the eye"}}),
+    [](const ::testing::TestParamInfo<shader_case>& info) { return std::string(info.param.name); });
+
+// While the light's call is moved it stands in none of its places: the panel shows each of the
+// three places, from the top the viewpoint's, the fixed light's and the moving light's, and the
+// rotation's lines in every mode, dimmed where the mode makes no rotation; nothing is read back.
+TEST(LightCalls, WhileTheCallIsMovedEveryPlaceShows)
+{
+    for (const bool shaders : {false, true}) {
+        for (int mode = 0; mode < 3; ++mode) {
+            SCOPED_TRACE(std::string(shaders ? "shaders" : "fixed pipeline") + " mode " +
+                         std::to_string(mode));
+            start_scene();
+            light_mode = mode;
+            const std::vector<panel_line> lines =
+                shaders ? shader_call_lines(true) : light_call_lines(true);
+            std::vector<int> places;
+            int rotation_lines = 0;
+            for (const panel_line& line : lines) {
+                EXPECT_FALSE(line.marked) << line.text;
+                EXPECT_EQ(line.filled, read_back::none) << line.text;
+                if (line.place != NO_PLACE) {
+                    places.push_back(line.place);
+                    EXPECT_TRUE(line.dimmed);
+                } else if (line.text.find("otat") != std::string::npos ||
+                           line.text.find("Matrix") != std::string::npos) {
+                    ++rotation_lines;
+                    EXPECT_EQ(line.dimmed, mode != LIGHT_MOVING) << line.text;
+                }
+            }
+            EXPECT_EQ(places, (std::vector<int>{0, 1, 2}));
+            EXPECT_EQ(rotation_lines, shaders ? 1 : 3);
+            for (int place = 0; place < PLACE_COUNT; ++place) {
+                EXPECT_EQ(place_of_mode(mode_of_place(place)), place);
+            }
+            EXPECT_EQ(mode_of_place(place_of_mode(mode)), mode);
+            EXPECT_EQ(moved_call_line(shaders).marked, true);
+        }
+    }
+    EXPECT_EQ(mode_of_place(0), LIGHT_VIEWPOINT);
+    EXPECT_EQ(mode_of_place(1), LIGHT_FIXED);
+    EXPECT_EQ(mode_of_place(2), LIGHT_MOVING);
 }
 
 vec3 as_vec(const glm::dvec3& p) { return {p.x, p.y, p.z}; }

@@ -1,0 +1,29 @@
+// The lit cubes, lit per vertex as the fixed pipeline lights them in Orvena: GL_LIGHT0 white,
+// no specular, the global ambient light of 0.2, and a material whose ambient and diffuse
+// colours are the same. GLSL 1.10, which every OpenGL 2.0 has.
+#version 110
+
+uniform mat4 modelview;        // view * model: the cube's corners into eye coordinates
+uniform mat4 projection;
+uniform mat3 normal_matrix;    // the modelview's rotation, for the normals
+uniform vec4 light_position;   // in eye coordinates, worked out by the program; w = 0: a direction
+uniform vec4 material;         // ambient and diffuse
+
+varying vec4 colour;
+
+void main()
+{
+    vec4 corner = modelview * gl_Vertex;
+    vec3 normal = normal_matrix * gl_Normal;
+
+    // The light is already in eye coordinates, like the corner: no matrix touches it here.
+    // A point light shines from its place towards the corner; a direction from w = 0's xyz.
+    vec3 to_light = light_position.w == 0.0 ? light_position.xyz
+                                            : light_position.xyz - corner.xyz;
+    float diffuse = max(dot(normal, normalize(to_light)), 0.0);
+
+    // The global ambient 0.2 and the diffuse term, both times the material, as the fixed
+    // pipeline sums them; the light itself has no ambient part, the material no specular.
+    colour = vec4(min((0.2 + diffuse) * material.rgb, 1.0), material.a);
+    gl_Position = projection * corner;
+}

@@ -1,0 +1,103 @@
+// F4 in frames drawn in process: the cubes drawn by the shader program are the fixed pipeline's,
+// pixel for pixel up to rounding, in every mode and for a direction, and shaders that do not
+// build say why without a GL error.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include "app/gl.h"
+#include "app/orvena.h"
+#include "frame_support.h"
+#include "input/commands.h"
+#include "teaching/panels.h"
+#include "teaching/shader_cubes.h"
+
+namespace {
+
+struct shader_case {
+    const char* name;
+    const char* keys;
+    float angle;
+    float w;
+};
+
+void PrintTo(const shader_case& c, std::ostream* os) { *os << c.name; }
+
+class ShadersLikeTheFixedPipeline : public Frame, public testing::WithParamInterface<shader_case> {};
+
+// The same frame with the cubes in shaders: no pixel differs by more than the last bits of the
+// lighting sums, but for a few on the cubes' edges, where the two ways round a corner's place
+// differently.
+TEST_P(ShadersLikeTheFixedPipeline, DrawTheSameFrameUpToRounding)
+{
+    const shader_case& c = GetParam();
+    animate = 0;
+    for (const char* k = c.keys; *k != '\0'; ++k) {
+        apply_key(static_cast<unsigned char>(*k));
+    }
+    light_angle = c.angle;
+    light_pos[3] = c.w;
+    const picture fixed = draw(WINDOW_SIZE, WINDOW_SIZE);
+    shaders_wanted = true;
+    follow_shaders();
+    ASSERT_TRUE(shaders_built) << shader_notice;
+    const picture shaded = draw(WINDOW_SIZE, WINDOW_SIZE);
+    shaders_wanted = false;
+    int apart = 0;
+    int on_cubes = 0;
+    for (int y = 0; y < WINDOW_SIZE; ++y) {
+        for (int x = 0; x < WINDOW_SIZE; ++x) {
+            const rgb p = fixed.at(x, y);
+            const rgb q = shaded.at(x, y);
+            apart += near(p, q, 2) ? 0 : 1;
+            // The cubes are the pixels with colour and no white, red or green of the axes.
+            on_cubes += p.b > 20 && p.r < 200 ? 1 : 0;
+        }
+    }
+    record_probe("count", apart);
+    EXPECT_GT(on_cubes, 2000) << "no cubes drawn";
+    EXPECT_LE(apart, 40) << "of " << on_cubes << " pixels of the cubes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ShadersLikeTheFixedPipeline,
+    testing::Values(shader_case{"Fixed", "", 0, 1}, shader_case{"FixedOnX", "2T", 0, 1},
+                    shader_case{"Moving", "L", 70, 1}, shader_case{"MovingAboutX", "L3", 250, 1},
+                    shader_case{"Viewpoint", "Ll", 0, 1},
+                    shader_case{"ViewpointFromTheFront", "LlO3", 0, 1},
+                    shader_case{"FixedDirection", "", 0, 0},
+                    shader_case{"MovingDirection", "L2", 45, 0},
+                    shader_case{"ViewpointDirection", "Ll", 0, 0}),
+    [](const testing::TestParamInfo<shader_case>& info) { return std::string(info.param.name); });
+
+// A shader that does not compile, and a pair that does not link, give no program, the compiler's
+// or the linker's words, and no GL error.
+TEST_F(Frame, ShadersThatDoNotBuildGiveTheirLogAndNoError)
+{
+    const char* const vertex = "#version 110\nvoid main() { gl_Position = ftransform(); }\n";
+    const char* const fragment = "#version 110\nvoid main() { gl_FragColor = vec4(1.0); }\n";
+    const struct {
+        const char* name;
+        const char* vertex;
+        const char* fragment;
+    } cases[] = {
+        {"compile", "#version 110\nvoid main() { gl_Position = no_such_thing; }\n", fragment},
+        {"link", vertex,
+         "#version 110\nvarying vec4 never_written;\n"
+         "void main() { gl_FragColor = never_written; }\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const shader_build built = build_program(c.vertex, c.fragment);
+        EXPECT_EQ(built.program, 0U);
+        EXPECT_NE(built.log, "");
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+    const shader_build fine = build_program(vertex, fragment);
+    EXPECT_NE(fine.program, 0U) << fine.log;
+}
+
+}  // namespace
