@@ -33,6 +33,13 @@ constexpr float LABEL_GAP = 0.6F;
 
 int whole(float pixels) { return static_cast<int>(std::lround(pixels)); }
 
+// A line of text that is no call: nothing read back into it, no place of the light's call.
+placed_line text_line(const pixel_rect& band, float x, float baseline, const std::string& text,
+                      bool marked)
+{
+    return {band, x, baseline, text, marked, filled_from::nothing, false, NO_PLACE};
+}
+
 // Font units to pixels for a panel of width x height font units in a room of pixels: as large
 // as the room allows, with capitals at most a fortieth of the window's smaller side.
 float panel_scale(float width, float height, float room_width, float room_height, float smaller)
@@ -129,14 +136,9 @@ void move_call(window_layout& layout, const panel_line& line, text_measure measu
                               static_cast<float>(panel.x),
                               std::max(static_cast<float>(panel.x),
                                        static_cast<float>(panel.x + panel.width) - width));
-    calls.moving = {{panel.x, band_y, panel.width, first.band.height},
-                    x,
-                    first.baseline - static_cast<float>(first.band.y - band_y),
-                    CALL_ARROW + line.text,
-                    true,
-                    read_back::none,
-                    false,
-                    NO_PLACE};
+    calls.moving = text_line({panel.x, band_y, panel.width, first.band.height}, x,
+                             first.baseline - static_cast<float>(first.band.y - band_y),
+                             CALL_ARROW + line.text, true);
     int nearest = panel.height;
     for (const placed_line& place : calls.lines) {
         const int apart = std::abs(place.band.y - band_y);
@@ -156,7 +158,7 @@ void lay_out_calls(window_layout& layout, text_measure measure)
     std::vector<panel_line> lines =
         shaders ? shader_call_lines(drag.call) : light_call_lines(drag.call);
     // The help line, filled in once the target is known.
-    lines.push_back({"", false, {}, read_back::none, false, NO_PLACE});
+    lines.push_back({"", false, {}, filled_from::nothing, false, NO_PLACE});
     const auto indent = static_cast<float>(measure(CALL_ARROW));
     float text_width = CALLS_WIDTH;
     for (const panel_line& line : lines) {
@@ -234,9 +236,9 @@ void lay_out_keys(window_layout& layout, text_measure measure)
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const pixel_rect band = {panel.panel.x, whole(baseline - BELOW_BASELINE * s),
                                  panel.panel.width, whole(ROW * s)};
-        panel.keys.push_back({band, x, baseline, keys[i], true, false});
+        panel.keys.push_back(text_line(band, x, baseline, keys[i], true));
         panel.help.push_back(
-            {band, x + (keys_width + KEY_COLUMN_GAP) * s, baseline, help[i], false, false});
+            text_line(band, x + (keys_width + KEY_COLUMN_GAP) * s, baseline, help[i], false));
         baseline -= ROW * s;
     }
 }
@@ -354,14 +356,8 @@ void lay_out_notice(window_layout& layout, text_measure measure)
     const pixel_rect band = panel_rect(static_cast<float>(eye.x) + margin,
                                        static_cast<float>(eye.y + eye.height) - margin - ROW * s,
                                        width, ROW, s);
-    layout.notice = {band,
-                     static_cast<float>(band.x) + PAD * s,
-                     static_cast<float>(band.y) + BELOW_BASELINE * s,
-                     shader_notice,
-                     true,
-                     read_back::none,
-                     false,
-                     NO_PLACE};
+    layout.notice = text_line(band, static_cast<float>(band.x) + PAD * s,
+                              static_cast<float>(band.y) + BELOW_BASELINE * s, shader_notice, true);
 }
 
 // What the pointer is over: the key panel, drawn over everything, then the call panel with its

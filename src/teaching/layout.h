@@ -44,7 +44,7 @@ struct placed_line {
     float baseline;
     std::string text;  // for a line read back, filled in as the frame is drawn
     bool marked;       // drawn in the marking colour
-    read_back filled;  // what OpenGL kept of the light, or what the shader program holds
+    filled_from filled;  // what OpenGL kept of the light, or what the shader program holds
     bool dimmed;       // drawn faint: a call this mode does not make
     int place;         // a place the light's call can be moved to, or NO_PLACE
 };

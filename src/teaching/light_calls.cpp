@@ -25,7 +25,9 @@ double shown(float value)
 // A line put together piece by piece, noting where each number lands.
 class line_of {
   public:
-    explicit line_of(bool marked = false) { line_.marked = marked; }
+    explicit line_of(bool marked = false) : line_{"", marked, {}, filled_from::nothing, false, NO_PLACE}
+    {
+    }
     line_of& text(const std::string& text)
     {
         line_.text += text;
@@ -41,10 +43,10 @@ class line_of {
     panel_line done() const { return line_; }
 
   private:
-    panel_line line_{};
+    panel_line line_;
 };
 
-panel_line plain(const std::string& text) { return {text, false, {}, read_back::none, false, NO_PLACE}; }
+panel_line plain(const std::string& text) { return {text, false, {}, filled_from::nothing, false, NO_PLACE}; }
 
 panel_line dimmed_unless(bool moving, const std::string& text)
 {
@@ -62,7 +64,7 @@ panel_line place_line(int place, const std::string& text)
     return line;
 }
 
-panel_line read_back_line(read_back filled) { return {"", false, {}, filled, false, NO_PLACE}; }
+panel_line read_back_line(filled_from filled) { return {"", false, {}, filled, false, NO_PLACE}; }
 
 bool directional() { return light_pos[3] == 0; }
 
@@ -208,19 +210,19 @@ std::vector<panel_line> light_call_lines(bool moving_the_call)
     }
     if (light_mode == LIGHT_VIEWPOINT) {
         lines.push_back(light_call());
-        lines.push_back(read_back_line(read_back::kept));
+        lines.push_back(read_back_line(filled_from::kept));
         lines.push_back(camera_call());
     } else if (moving) {
         lines.push_back(camera_call());
         lines.push_back(plain("glPushMatrix();"));
         lines.push_back(plain(rotation_call()));
         lines.push_back(light_call());
-        lines.push_back(read_back_line(read_back::kept));
+        lines.push_back(read_back_line(filled_from::kept));
         lines.push_back(plain("glPopMatrix();"));
     } else {
         lines.push_back(camera_call());
         lines.push_back(light_call());
-        lines.push_back(read_back_line(read_back::kept));
+        lines.push_back(read_back_line(filled_from::kept));
     }
     lines.push_back(plain(taken_line()));
     return lines;
@@ -252,7 +254,7 @@ std::vector<panel_line> shader_call_lines(bool moving_the_call)
     }
     lines.push_back(shader_light_line());
     lines.push_back(plain("glUniform4fv(light_position, 1, light_eye);"));
-    lines.push_back(read_back_line(read_back::held));
+    lines.push_back(read_back_line(filled_from::held));
     lines.push_back(plain(shader_taken_line()));
     return lines;
 }
@@ -269,7 +271,7 @@ std::string number_help(number_id number, bool shaders)
 {
     const bool before_camera = light_mode == LIGHT_VIEWPOINT;
     if (number == NO_NUMBER) {
-        return "drag a number or the marked line; click w for a point light or a direction";
+        return "drag a number; click w for a point light or a direction";
     }
     if (number == LIGHT_W) {
         if (directional()) {

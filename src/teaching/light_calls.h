@@ -21,7 +21,7 @@ struct number_span {
 
 // A line whose text the frame fills in once it has placed the light: what OpenGL kept of the
 // position, or what the shader program holds of it.
-enum class read_back { none, kept, held };
+enum class filled_from { nothing, kept, held };
 
 // The places the light's call can go, from top to bottom: before the camera's (the light at the
 // viewpoint), after it (fixed), inside a rotation after it (moving).
@@ -34,7 +34,7 @@ struct panel_line {
     std::string text;
     bool marked;  // the light's call, the line that matters, which the mouse can move
     std::vector<number_span> numbers;
-    read_back filled;
+    filled_from filled;
     bool dimmed;  // a call this mode does not make, shown while the light's call is moved
     int place;    // a place the light's call can go to, shown while it is moved; or NO_PLACE
 };

@@ -19,7 +19,8 @@ void draw_cubes_in_shaders();
 // glGetUniformfv.
 extern float light_eye_held[4];
 
-// A program made of the two sources, or 0 and what the compiler or linker said.
+// A program made of the two sources, or 0 and what the compiler or linker said. Needs the entry
+// points that follow_shaders loads.
 struct shader_build {
     unsigned program;
     std::string log;

@@ -65,8 +65,8 @@ void draw_call_panel(const call_panel_layout& layout, number_id marked, const fl
     fill_backdrop(layout.panel);
     for (std::size_t i = 0; i < layout.lines.size() && i < MOST_CALL_LINES; ++i) {
         const placed_line& line = layout.lines[i];
-        const std::string text = line.filled == read_back::kept   ? kept_line(kept)
-                                 : line.filled == read_back::held ? held_line(held)
+        const std::string text = line.filled == filled_from::kept   ? kept_line(kept)
+                                 : line.filled == filled_from::held ? held_line(held)
                                                                   : line.text;
         // A picture shows the text in its colour: a place turns to the marking colour as the
         // moved call comes near it.

@@ -284,7 +284,8 @@ picture stroked_line(const window_size& size, const call_panel_layout& layout,
             const float s = layout.scale;
             glLineWidth(std::max(1.0F, std::round(CAPITAL * s / 10)));
             glColor3f(1, 1, 1);
-            const std::string text = line.kept ? kept_line(light_pos_kept) : line.text;
+            const std::string text =
+                line.filled == filled_from::kept ? kept_line(light_pos_kept) : line.text;
             float pen = line.x;
             for (const char c : text) {
                 const char glyph[2] = {c, '\0'};
@@ -374,8 +375,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CallPanelText,
                                          text_case{{300, 300}, 0, 5}, text_case{{731, 557}, 0, 5},
                                          text_case{{800, 800}, 1, 10}));
 
-// Every line that the panel can show, with the widest numbers within the mouse's limits, every
-// help line included, fits the width the panel keeps for them, so that its text never shrinks
+// Every line that the panel can show, the shaders' and those shown while the light's call is
+// moved among them, with the widest numbers within the mouse's limits, every help line included, fits the width the panel keeps for them, so that its text never shrinks
 // during a drag or a hover.
 TEST_F(Frame, EveryLineFitsThePanelsWidth)
 {
@@ -387,12 +388,19 @@ TEST_F(Frame, EveryLineFitsThePanelsWidth)
         light_mode = mode;
         for (const float w : {0.0F, 1.0F}) {
             light_pos[3] = w;
-            std::vector<std::string> texts = {kept_line(kept)};
-            for (const panel_line& line : light_call_lines()) {
-                texts.push_back(line.text);
+            std::vector<std::string> texts = {kept_line(kept), held_line(kept), call_help(false),
+                                              call_help(true)};
+            for (const bool moving : {false, true}) {
+                for (const auto& lines : {light_call_lines(moving), shader_call_lines(moving)}) {
+                    for (const panel_line& line : lines) {
+                        texts.push_back(line.text);
+                    }
+                }
+                texts.push_back(moved_call_line(moving).text);
             }
             for (int n = NO_NUMBER; n <= LIGHT_W; ++n) {
-                texts.push_back(number_help(static_cast<number_id>(n)));
+                texts.push_back(number_help(static_cast<number_id>(n), false));
+                texts.push_back(number_help(static_cast<number_id>(n), true));
             }
             for (const std::string& text : texts) {
                 EXPECT_LE(stroke_width(text.c_str()), CALLS_WIDTH) << text;

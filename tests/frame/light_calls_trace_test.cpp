@@ -230,7 +230,7 @@ TEST_P(LightCallsTrace, PanelShowsTheCallsTheFrameMakesInTheirOrderWithTheirValu
     std::vector<double> kept_shown;
     // The title is not a call, and the last line says where the position was taken.
     for (std::size_t l = 1; l + 1 < lines.size(); ++l) {
-        const bool kept = lines[l].filled == read_back::kept;
+        const bool kept = lines[l].filled == filled_from::kept;
         const std::string text = kept ? kept_line(light_pos_kept) : lines[l].text;
         if (kept) {
             kept_shown = numbers_in(text);
@@ -332,9 +332,10 @@ TEST_P(ShaderTrace, TheUniformIsTheLightInEyeCoordinatesAsOpenGLKeepsIt)
     follow_shaders();
     ASSERT_TRUE(shaders_built);
     const std::vector<call> calls = frame_calls();
+    // The light goes first; each cube's material follows it.
     std::vector<double> handed;
     for (const call& got : calls) {
-        if (got.name == "glUniform4fv") {
+        if (got.name == "glUniform4fv" && handed.empty()) {
             handed.assign(got.args.begin() + 1, got.args.end());
         }
     }
@@ -348,7 +349,7 @@ TEST_P(ShaderTrace, TheUniformIsTheLightInEyeCoordinatesAsOpenGLKeepsIt)
     std::cout << c.name << ":\n";
     for (const panel_line& line : shader_call_lines(false)) {
         std::cout << "  " << (line.marked ? "=> " : "   ")
-                  << (line.filled == read_back::held ? held_line(light_eye_held) : line.text)
+                  << (line.filled == filled_from::held ? held_line(light_eye_held) : line.text)
                   << "\n";
     }
     std::cout << "  traced: glUniform4fv(" << handed[0] << ", " << handed[1] << ", " << handed[2]

@@ -77,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
 // or the linker's words, and no GL error.
 TEST_F(Frame, ShadersThatDoNotBuildGiveTheirLogAndNoError)
 {
+    shaders_wanted = true;
+    follow_shaders();  // loads the entry points
+    ASSERT_TRUE(shaders_built) << shader_notice;
     const char* const vertex = "#version 110\nvoid main() { gl_Position = ftransform(); }\n";
     const char* const fragment = "#version 110\nvoid main() { gl_FragColor = vec4(1.0); }\n";
     const struct {

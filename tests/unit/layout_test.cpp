@@ -313,8 +313,8 @@ TEST_F(Layout, ADragKeepsItsTargetWhereverThePointerGoes)
     }
 }
 
-// The marked line, taken where the pointer holds it, follows the pointer, up to the panel's
-// edges; let go, it goes to the place nearest it, and the light takes that place's mode. Away
+// The marked line, taken where the pointer holds it, follows the pointer up and down, and left
+// and right as far as its length leaves room, within the panel's edges; let go, it goes to the place nearest it, and the light takes that place's mode. Away
 // from its numbers the pointer over it finds the call; on them, the number.
 TEST_F(Layout, TheLightsCallFollowsThePointerToItsNearestPlace)
 {
@@ -344,7 +344,8 @@ TEST_F(Layout, TheLightsCallFollowsThePointerToItsNearestPlace)
             pointer = {true, 100, 500 - 1 - (there->band.y + 2)};
             const window_layout moved = lay_out(500, 500);
             EXPECT_EQ(moved.calls.moving.band.y, there->band.y);
-            EXPECT_EQ(moved.calls.moving.x, 95);
+            EXPECT_GE(moved.calls.moving.x, static_cast<float>(moved.calls.panel.x));
+            EXPECT_LE(moved.calls.moving.x, 95.0F);
             EXPECT_EQ(moved.calls.drop, place);
             EXPECT_EQ(drop_light_call(moved.calls.drop), place != 1);
             EXPECT_EQ(light_mode, mode_of_place(place));

@@ -150,7 +150,7 @@ TEST_P(LightCalls, ShowTheFramesCallsInOrderWithTheirValues)
     for (std::size_t i = 0; i < c.calls.size(); ++i) {
         const bool marked = c.calls[i][0] == '>';
         const panel_line& line = lines[i + 1];
-        EXPECT_EQ(line.filled == read_back::kept ? std::string(kept) : line.text,
+        EXPECT_EQ(line.filled == filled_from::kept ? std::string(kept) : line.text,
                   marked ? c.calls[i].substr(1) : c.calls[i]);
         EXPECT_EQ(line.marked, marked) << line.text;
     }
@@ -320,7 +320,7 @@ TEST_P(ShaderCalls, ShowWhatTheProgramHandsTheShader)
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
         const bool marked = c.lines[i][0] == '>';
         const panel_line& line = lines[i + 1];
-        EXPECT_EQ(line.filled == read_back::held ? std::string("(held)") : line.text,
+        EXPECT_EQ(line.filled == filled_from::held ? std::string("(held)") : line.text,
                   marked ? c.lines[i].substr(1) : c.lines[i]);
         EXPECT_EQ(line.marked, marked) << line.text;
     }
@@ -370,7 +370,7 @@ TEST(LightCalls, WhileTheCallIsMovedEveryPlaceShows)
             int rotation_lines = 0;
             for (const panel_line& line : lines) {
                 EXPECT_FALSE(line.marked) << line.text;
-                EXPECT_EQ(line.filled, read_back::none) << line.text;
+                EXPECT_EQ(line.filled, filled_from::nothing) << line.text;
                 if (line.place != NO_PLACE) {
                     places.push_back(line.place);
                     EXPECT_TRUE(line.dimmed);
