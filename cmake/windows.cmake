@@ -1,5 +1,5 @@
-# The Windows build, cross-built by scripts/windows.sh: freeglut linked in statically, the
-# compiler's runtimes too, so that orvena.exe needs no DLL that Windows lacks, and a zip to ship.
+# The Windows build, cross-built by scripts/windows.sh: freeglut and GLEW linked in statically,
+# the compiler's runtimes too, so that orvena.exe needs no DLL that Windows lacks, and a zip to ship.
 
 # freeglut's static library (FindGLUT finds the one scripts/windows.sh builds) needs its own
 # define in every file that includes its header, and the system libraries after it, in the
@@ -7,6 +7,8 @@
 set_target_properties(GLUT::GLUT PROPERTIES
     INTERFACE_COMPILE_DEFINITIONS FREEGLUT_STATIC
     INTERFACE_LINK_LIBRARIES "glu32;opengl32;gdi32;winmm")
+# So does GLEW's, which FindGLEW does not add for a library handed to it.
+set_property(TARGET GLEW::GLEW APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS GLEW_STATIC)
 # -static brings libgcc, libstdc++ and winpthread in; -mconsole makes a console program, so
 # that Windows opens a console for the console line when the program is started from Explorer.
 # The PE header gets no time stamp, so that two builds of one commit give the same program.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the pictures of the guide from the real program on a private Xvfb: one screenshot per
 # light mode, the eye moved in the fixed and the viewpoint modes, the moving light as an
-# animated GIF, one of each teaching panel, the call panel with the pointer on a number, and the
-# world view beside the eye's at 500 x 500 and at 1280 x 720.
+# animated GIF, one of each teaching panel, the call panel with the pointer on a number and with
+# the light's call being moved, the call panel under F4, and the world view beside the eye's at
+# 500 x 500 and at 1280 x 720.
 # Writes them under docs/. Builds into build-docs/ (or $BUILD_DIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -115,7 +116,26 @@ if [ "$(compare -metric AE "$work/unmarked.png" docs/mouse-hover.png null: 2>&1)
     echo "the pointer marked no number: the call panel's layout has changed" >&2
     exit 1
 fi
-xdotool key F2
+
+# The light's call held on its way into the rotation: taken on its arrow at (19, 357), over the
+# moving light's place at (19, 373), and let go outside the panel, where it changes nothing. The
+# picture is taken while the button is down, a moment after the last move: a key would end the
+# move. Were the spots wrong, the picture would be the call panel as it was.
+xdotool mousemove --window "$window" 19 357 mousedown 1 mousemove --window "$window" 19 365 \
+    mousemove --window "$window" 22 375
+sleep 0.5
+import -window "$window" "$work/moved.png"
+xdotool mousemove --window "$window" 250 20 mouseup 1
+if [ "$(compare -metric AE "$work/unmarked.png" "$work/moved.png" null: 2>&1)" -lt 1000 ]; then
+    echo "the light's call did not move: the call panel's layout has changed" >&2
+    exit 1
+fi
+convert "$work/moved.png" -strip -colors 128 PNG8:docs/call-moved.png
+
+# Under F4, the call panel lists what the program hands the shader.
+xdotool key F4
+shot docs/panel-shaders.png
+xdotool key F4 F2
 
 xdotool key Escape
 status=0
@@ -123,4 +143,4 @@ wait "$program_pid" || status=$?
 program_pid=
 [ "$status" -eq 0 ] || echo "orvena ended with status $status" >&2
 ls -l docs/light-*.png docs/light-moving.gif docs/eye-moves.png docs/panel-*.png \
-    docs/world-view-*.png docs/mouse-hover.png
+    docs/world-view-*.png docs/mouse-hover.png docs/call-moved.png

@@ -129,13 +129,12 @@ void move_call(window_layout& layout, const panel_line& line, text_measure measu
     const pixel_rect& panel = calls.panel;
     const placed_line& first = calls.lines.front();
     const int pointer_y = layout.height - 1 - pointer.y;
-    const int band_y = std::clamp(pointer_y - drag.grab_y, panel.y,
-                                  panel.y + panel.height - first.band.height);
+    const int band_y =
+        std::clamp(pointer_y - drag.grab_y, panel.y, panel.y + panel.height - first.band.height);
     const float width = static_cast<float>(measure((CALL_ARROW + line.text).c_str())) * calls.scale;
-    const auto x = std::clamp(static_cast<float>(pointer.x - drag.grab_x),
-                              static_cast<float>(panel.x),
-                              std::max(static_cast<float>(panel.x),
-                                       static_cast<float>(panel.x + panel.width) - width));
+    const auto x = std::clamp(
+        static_cast<float>(pointer.x - drag.grab_x), static_cast<float>(panel.x),
+        std::max(static_cast<float>(panel.x), static_cast<float>(panel.x + panel.width) - width));
     calls.moving = text_line({panel.x, band_y, panel.width, first.band.height}, x,
                              first.baseline - static_cast<float>(first.band.y - band_y),
                              CALL_ARROW + line.text, true);
@@ -353,9 +352,9 @@ void lay_out_notice(window_layout& layout, text_measure measure)
     const float margin = MARGIN_SHARE * smaller_side(layout);
     const pixel_rect& eye = layout.eye;
     const float width = 2 * PAD + static_cast<float>(measure(shader_notice.c_str()));
-    const pixel_rect band = panel_rect(static_cast<float>(eye.x) + margin,
-                                       static_cast<float>(eye.y + eye.height) - margin - ROW * s,
-                                       width, ROW, s);
+    const pixel_rect band =
+        panel_rect(static_cast<float>(eye.x) + margin,
+                   static_cast<float>(eye.y + eye.height) - margin - ROW * s, width, ROW, s);
     layout.notice = text_line(band, static_cast<float>(band.x) + PAD * s,
                               static_cast<float>(band.y) + BELOW_BASELINE * s, shader_notice, true);
 }
@@ -388,7 +387,7 @@ void find_target(window_layout& layout)
         layout.target = pointer_target::key_panel;
     } else if (layout.calls.panel.contains(x, y)) {
         layout.number = number_at(layout.calls, x, y);
-        layout.target = layout.number != NO_NUMBER ? pointer_target::number
+        layout.target = layout.number != NO_NUMBER          ? pointer_target::number
                         : on_light_call(layout.calls, x, y) ? pointer_target::light_call
                                                             : pointer_target::call_panel;
     } else if (layout.world.view.contains(x, y)) {

@@ -42,11 +42,11 @@ struct placed_line {
     pixel_rect band;  // the line's rows, across the whole panel
     float x;
     float baseline;
-    std::string text;  // for a line read back, filled in as the frame is drawn
-    bool marked;       // drawn in the marking colour
+    std::string text;    // for a line read back, filled in as the frame is drawn
+    bool marked;         // drawn in the marking colour
     filled_from filled;  // what OpenGL kept of the light, or what the shader program holds
-    bool dimmed;       // drawn faint: a call this mode does not make
-    int place;         // a place the light's call can be moved to, or NO_PLACE
+    bool dimmed;         // drawn faint: a call this mode does not make
+    int place;           // a place the light's call can be moved to, or NO_PLACE
 };
 
 struct placed_number {

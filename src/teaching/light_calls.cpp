@@ -25,7 +25,8 @@ double shown(float value)
 // A line put together piece by piece, noting where each number lands.
 class line_of {
   public:
-    explicit line_of(bool marked = false) : line_{"", marked, {}, filled_from::nothing, false, NO_PLACE}
+    explicit line_of(bool marked = false)
+        : line_{"", marked, {}, filled_from::nothing, false, NO_PLACE}
     {
     }
     line_of& text(const std::string& text)
@@ -46,7 +47,10 @@ class line_of {
     panel_line line_;
 };
 
-panel_line plain(const std::string& text) { return {text, false, {}, filled_from::nothing, false, NO_PLACE}; }
+panel_line plain(const std::string& text)
+{
+    return {text, false, {}, filled_from::nothing, false, NO_PLACE};
+}
 
 panel_line dimmed_unless(bool moving, const std::string& text)
 {
@@ -137,8 +141,8 @@ std::string taken_line()
 
 // The shader's light, worked out for each place: light_pos as it is, through the view, or
 // through the orbit and the view.
-const char* const light_eye_of_place[PLACE_COUNT] = {
-    "light_eye = ", "light_eye = view * ", "light_eye = view * orbit * "};
+const char* const light_eye_of_place[PLACE_COUNT] = {"light_eye = ", "light_eye = view * ",
+                                                     "light_eye = view * orbit * "};
 
 panel_line shader_light_line()
 {
@@ -244,7 +248,8 @@ std::vector<panel_line> shader_call_lines(bool moving_the_call)
     if (moving_the_call) {
         lines.push_back(dimmed_unless(moving, orbit_line()));
         for (int place = 0; place < PLACE_COUNT; ++place) {
-            lines.push_back(place_line(place, std::string(light_eye_of_place[place]) + "light_pos"));
+            lines.push_back(
+                place_line(place, std::string(light_eye_of_place[place]) + "light_pos"));
         }
         lines.push_back(plain("glUniform4fv(light_position, 1, light_eye);"));
         return lines;

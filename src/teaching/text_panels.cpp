@@ -29,8 +29,8 @@ glyph_atlas call_glyphs;
 // A line from the pictures of its glyphs, or stroked where the driver could not keep them,
 // within its own band: a glyph's cell, or a parenthesis or a descender stroked, may reach a row
 // past it.
-void draw_line(const placed_line& line, const std::string& text, const float colour[4],
-               float scale, bool glyphs_kept)
+void draw_line(const placed_line& line, const std::string& text, const float colour[4], float scale,
+               bool glyphs_kept)
 {
     glPushAttrib(GL_SCISSOR_BIT | GL_ENABLE_BIT);
     {
@@ -67,11 +67,14 @@ void draw_call_panel(const call_panel_layout& layout, number_id marked, const fl
         const placed_line& line = layout.lines[i];
         const std::string text = line.filled == filled_from::kept   ? kept_line(kept)
                                  : line.filled == filled_from::held ? held_line(held)
-                                                                  : line.text;
+                                                                    : line.text;
         // A picture shows the text in its colour: a place turns to the marking colour as the
         // moved call comes near it.
         const float* colour = colour_of(line, layout.drop);
-        const std::string shown = (colour == HIGHLIGHT ? "marked " : colour == DIMMED_TEXT ? "dimmed " : "plain ") + text;
+        const std::string shown = (colour == HIGHLIGHT     ? "marked "
+                                   : colour == DIMMED_TEXT ? "dimmed "
+                                                           : "plain ") +
+                                  text;
         if (line.band.empty() || show_held_picture(call_pictures[i], shown, line.band)) {
             continue;
         }

@@ -376,8 +376,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CallPanelText,
                                          text_case{{800, 800}, 1, 10}));
 
 // Every line that the panel can show, the shaders' and those shown while the light's call is
-// moved among them, with the widest numbers within the mouse's limits, every help line included, fits the width the panel keeps for them, so that its text never shrinks
-// during a drag or a hover.
+// moved among them, with the widest numbers within the mouse's limits, every help line included,
+// fits the width the panel keeps for them, so that its text never shrinks during a drag or a hover.
 TEST_F(Frame, EveryLineFitsThePanelsWidth)
 {
     const float kept[4] = {-26, -26, -26, 0};

@@ -341,11 +341,11 @@ TEST_P(ShaderTrace, TheUniformIsTheLightInEyeCoordinatesAsOpenGLKeepsIt)
     }
     ASSERT_EQ(handed.size(), 4U) << "no glUniform4fv in the frame";
     const mat4 view = camera_view(cam_x, cam_y, cam_z);
-    const mat4 to_eye = light_mode == LIGHT_VIEWPOINT ? identity()
-                        : light_mode == LIGHT_MOVING
-                            ? multiply(view, rotation(light_angle, light_axis[0], light_axis[1],
-                                                      light_axis[2]))
-                            : view;
+    const mat4 to_eye =
+        light_mode == LIGHT_VIEWPOINT ? identity()
+        : light_mode == LIGHT_MOVING
+            ? multiply(view, rotation(light_angle, light_axis[0], light_axis[1], light_axis[2]))
+            : view;
     std::cout << c.name << ":\n";
     for (const panel_line& line : shader_call_lines(false)) {
         std::cout << "  " << (line.marked ? "=> " : "   ")
@@ -370,16 +370,15 @@ TEST_P(ShaderTrace, TheUniformIsTheLightInEyeCoordinatesAsOpenGLKeepsIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ShaderTrace,
-    testing::Values(shader_trace_case{"Fixed", "XXXyZ", 0, false},
-                    shader_trace_case{"Moving", "L", 37, false},
-                    shader_trace_case{"MovingAboutX", "L3T", 123, false},
-                    shader_trace_case{"Viewpoint", "LlOYY", 0, false},
-                    shader_trace_case{"FixedDirection", "", 0, true},
-                    shader_trace_case{"ViewpointDirection", "LlT", 0, true}),
-    [](const testing::TestParamInfo<shader_trace_case>& info) {
-        return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Modes, ShaderTrace,
+                         testing::Values(shader_trace_case{"Fixed", "XXXyZ", 0, false},
+                                         shader_trace_case{"Moving", "L", 37, false},
+                                         shader_trace_case{"MovingAboutX", "L3T", 123, false},
+                                         shader_trace_case{"Viewpoint", "LlOYY", 0, false},
+                                         shader_trace_case{"FixedDirection", "", 0, true},
+                                         shader_trace_case{"ViewpointDirection", "LlT", 0, true}),
+                         [](const testing::TestParamInfo<shader_trace_case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -26,7 +26,8 @@ struct shader_case {
 
 void PrintTo(const shader_case& c, std::ostream* os) { *os << c.name; }
 
-class ShadersLikeTheFixedPipeline : public Frame, public testing::WithParamInterface<shader_case> {};
+class ShadersLikeTheFixedPipeline : public Frame,
+                                    public testing::WithParamInterface<shader_case> {};
 
 // The same frame with the cubes in shaders: no pixel differs by more than the last bits of the
 // lighting sums, but for a few on the cubes' edges, where the two ways round a corner's place

@@ -314,8 +314,9 @@ TEST_F(Layout, ADragKeepsItsTargetWhereverThePointerGoes)
 }
 
 // The marked line, taken where the pointer holds it, follows the pointer up and down, and left
-// and right as far as its length leaves room, within the panel's edges; let go, it goes to the place nearest it, and the light takes that place's mode. Away
-// from its numbers the pointer over it finds the call; on them, the number.
+// and right as far as its length leaves room, within the panel's edges; let go, it goes to the
+// place nearest it, and the light takes that place's mode. Away from its numbers the pointer over
+// it finds the call; on them, the number.
 TEST_F(Layout, TheLightsCallFollowsThePointerToItsNearestPlace)
 {
     show_only({PANEL_CALLS});
@@ -328,9 +329,8 @@ TEST_F(Layout, TheLightsCallFollowsThePointerToItsNearestPlace)
             start_scene();
             end_drag();
             const window_layout before = lay_out(500, 500);
-            const auto marked =
-                std::find_if(before.calls.lines.begin(), before.calls.lines.end(),
-                             [](const placed_line& line) { return line.marked; });
+            const auto marked = std::find_if(before.calls.lines.begin(), before.calls.lines.end(),
+                                             [](const placed_line& line) { return line.marked; });
             ASSERT_NE(marked, before.calls.lines.end());
             pointer = {true, static_cast<int>(marked->x) + 5, 500 - 1 - (marked->band.y + 2)};
             EXPECT_EQ(lay_out(500, 500).target, pointer_target::light_call);

@@ -282,7 +282,8 @@ TEST(LightCalls, HelpSaysHowThisFrameTakesTheNumber)
     };
     for (const auto& c : cases) {
         light_mode = c.mode;
-        EXPECT_EQ(number_help(c.number, false).rfind(c.says, 0), 0U) << number_help(c.number, false);
+        EXPECT_EQ(number_help(c.number, false).rfind(c.says, 0), 0U)
+            << number_help(c.number, false);
     }
     light_pos[3] = 0;
     EXPECT_EQ(number_help(LIGHT_W, false),
@@ -328,29 +329,28 @@ TEST_P(ShaderCalls, ShowWhatTheProgramHandsTheShader)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ShaderCalls,
-    ::testing::Values(
-        shader_case{"Fixed",
-                    "",
-                    0,
-                    {"view = lookAt(eye (1.69, 2.90, 7.49), origin, up)",
-                     ">light_eye = view * vec4(0.00, 3.00, 0.00, 1.00)",
-                     "glUniform4fv(light_position, 1, light_eye);", "(held)",
-                     "light_pos seen from the eye: the light stays in the world"}},
-        shader_case{"Moving",
-                    "L3",
-                    37,
-                    {"view = lookAt(eye (1.69, 2.90, 7.49), origin, up)",
-                     "orbit = rotate(37.00, (1.00, 0.00, 0.00))",
-                     ">light_eye = view * orbit * vec4(0.00, 0.00, 3.00, 1.00)",
-                     "glUniform4fv(light_position, 1, light_eye);", "(held)",
-                     "light_pos turned by the orbit, then seen from the eye"}},
-        shader_case{"Viewpoint",
-                    "LLO",
-                    0,
-                    {"view = lookAt(eye (0.00, 0.00, 5.00), origin, up)",
-                     ">light_eye = vec4(0.00, 3.00, 0.00, 1.00)",
-                     "glUniform4fv(light_position, 1, light_eye);", "(held)",
-                     "light_pos taken as it is: the light moves with the eye"}}),
+    ::testing::Values(shader_case{"Fixed",
+                                  "",
+                                  0,
+                                  {"view = lookAt(eye (1.69, 2.90, 7.49), origin, up)",
+                                   ">light_eye = view * vec4(0.00, 3.00, 0.00, 1.00)",
+                                   "glUniform4fv(light_position, 1, light_eye);", "(held)",
+                                   "light_pos seen from the eye: the light stays in the world"}},
+                      shader_case{"Moving",
+                                  "L3",
+                                  37,
+                                  {"view = lookAt(eye (1.69, 2.90, 7.49), origin, up)",
+                                   "orbit = rotate(37.00, (1.00, 0.00, 0.00))",
+                                   ">light_eye = view * orbit * vec4(0.00, 0.00, 3.00, 1.00)",
+                                   "glUniform4fv(light_position, 1, light_eye);", "(held)",
+                                   "light_pos turned by the orbit, then seen from the eye"}},
+                      shader_case{"Viewpoint",
+                                  "LLO",
+                                  0,
+                                  {"view = lookAt(eye (0.00, 0.00, 5.00), origin, up)",
+                                   ">light_eye = vec4(0.00, 3.00, 0.00, 1.00)",
+                                   "glUniform4fv(light_position, 1, light_eye);", "(held)",
+                                   "light_pos taken as it is: the light moves with the eye"}}),
     [](const ::testing::TestParamInfo<shader_case>& info) { return std::string(info.param.name); });
 
 // While the light's call is moved it stands in none of its places: the panel shows each of the
