@@ -85,14 +85,16 @@ const placed_line& marked_line(const call_panel_layout& calls)
 
 window_spot light_call_spot(int width, int height)
 {
-    const placed_line& line = marked_line(call_panel(width, height));
+    const call_panel_layout calls = call_panel(width, height);
+    const placed_line& line = marked_line(calls);
     return {static_cast<int>(line.x) + 4, height - 1 - (line.band.y + line.band.height / 2)};
 }
 
 window_spot place_spot(int place, int width, int height)
 {
     const window_spot taken = light_call_spot(width, height);
-    const placed_line& line = marked_line(call_panel(width, height));
+    const call_panel_layout calls = call_panel(width, height);
+    const placed_line& line = marked_line(calls);
     const int grab_y = height - 1 - taken.y - line.band.y;
     const mouse_drag was = drag;
     press_light_call(taken.x - static_cast<int>(line.x), grab_y);
