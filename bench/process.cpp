@@ -13,7 +13,7 @@
 #include <stdexcept>
 
 #include "bench.h"
-#include "xvfb.h"
+#include "process.h"
 
 namespace {
 

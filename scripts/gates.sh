@@ -8,9 +8,6 @@ cd "$(dirname "$0")/.."
 source scripts/setup.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${GATE_PACKAGES[@]}"
 
-werror=OFF
-[ "${CI:-}" = true ] && werror=ON
-
 # The tree as git knows it, so that build folders and files not yet added are left out.
 sources() { git ls-files '*.cpp' '*.h'; }
 
@@ -19,7 +16,7 @@ gate_format() {
 }
 
 configure_asan() {
-    cmake --preset asan -DORVENA_WARNINGS_AS_ERRORS="$werror" >/dev/null
+    cmake --preset asan >/dev/null
 }
 
 # Every test, the real program included, built with -fsanitize=address,undefined; the test
@@ -85,7 +82,7 @@ gate_fuzz() {
 # The 60-second soak and the valgrind run, side by side, in a RelWithDebInfo build of just
 # the program and those two tests: the rest of the tree is built and run by the other gates.
 gate_long() {
-    cmake --preset gates -DORVENA_WARNINGS_AS_ERRORS="$werror" >/dev/null
+    cmake --preset gates >/dev/null
     cmake --build --preset gates --target orvena soak_tests valgrind_tests
     ctest --preset gates
 }

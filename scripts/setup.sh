@@ -97,9 +97,6 @@ ensure_packages() {
 configure_and_build() {
     local dir=$1
     shift
-    local werror=OFF
-    [ "${CI:-}" = true ] && werror=ON
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DORVENA_WARNINGS_AS_ERRORS="$werror" "$@" >/dev/null
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
     cmake --build "$dir"
 }

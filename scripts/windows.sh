@@ -26,8 +26,6 @@ if $run_tests; then
 else
     ensure_packages "${WINDOWS_PACKAGES[@]}"
 fi
-werror=OFF
-[ "${CI:-}" = true ] && werror=ON
 toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
 start=$SECONDS
 
@@ -105,14 +103,13 @@ rm -rf "$glm_prefix/share/cmake/glm"
 cp -r /usr/share/cmake/glm "$glm_prefix/share/cmake/glm"
 
 # The list of keys for README.txt, from a build of the key list for this machine.
-cmake -S . -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVENA_BUILD_TESTS=OFF \
-    -DORVENA_WARNINGS_AS_ERRORS="$werror" >/dev/null
+cmake -S . -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVENA_BUILD_TESTS=OFF >/dev/null
 nice cmake --build "$build/host" --target orvena_key_list >/dev/null
 
 # The zip's entries take the commit's time, as the Debian package's do.
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 cmake -S . -B "$build/exe" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DORVENA_BUILD_TESTS=OFF -DORVENA_WARNINGS_AS_ERRORS="$werror" \
+    -DCMAKE_BUILD_TYPE=Release -DORVENA_BUILD_TESTS=OFF \
     -DGLUT_INCLUDE_DIR="$build/freeglut-cache/install/include" \
     -DGLUT_glut_LIBRARY_RELEASE="$freeglut_lib" \
     -DGLEW_USE_STATIC_LIBS=ON -DGLEW_INCLUDE_DIR="$glew_prefix/include" \
@@ -130,7 +127,7 @@ $run_tests || exit 0
 # under Wine.
 tests_start=$SECONDS
 cmake -S . -B "$build/wine-tests" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DORVENA_BUILD_TESTS=ON -DORVENA_WARNINGS_AS_ERRORS="$werror" -DORVENA_GL_DRIVERS=llvmpipe \
+    -DORVENA_BUILD_TESTS=ON -DORVENA_GL_DRIVERS=llvmpipe \
     -DORVENA_WINDOWS_EXE="$exe" >/dev/null
 nice cmake --build "$build/wine-tests" --target wine_tests
 status=0

@@ -91,8 +91,11 @@ const command keyboard_table[] = {
     {"3", 0, light_on_z, "Light at (0, 0, 3)", "light at (0, 0, 3); it orbits the X axis"},
     {"4", 0, light_at_origin, "Light at the origin",
      "light at the origin (the orbit axis stays as it was)"},
-    {"Ll", 0, next_light_mode, "Next light placement",
-     "next light placement: fixed, moving, at the viewpoint"},
+    {"Ll", 0, next_light_mode,
+     "Next light placement: fixed (Luz Fixa), moving (Luz Movel), at the viewpoint (Luz no ponto "
+     "de vista)",
+     "next light placement: fixed (Luz Fixa), moving (Luz Movel),\n"
+     "at the viewpoint (Luz no ponto de vista)"},
     {" ", 0, toggle_animation, "Pause or resume the cubes", "pause or resume the turning cubes"},
     {"\x1b", 0, nullptr, "Quit", "quit"},
 };

@@ -13,7 +13,8 @@ struct command {
     int special;        // GLUT's code of that special key; 0 for a character key
     void (*run)();      // nullptr for Escape, which ends the program instead
     const char* label;  // for the menu: "Next light placement"
-    const char* help;   // for the lists: "next light placement: fixed, moving, at the viewpoint"
+    // For the lists, a line or two: the second, after a newline, goes on under the first.
+    const char* help;
 };
 
 struct command_table {

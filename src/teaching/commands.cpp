@@ -32,12 +32,13 @@ const command teaching_table[] = {
      "fill the screen, or give the window back its size and place"},
 };
 
-// Minus signs escaped, which troff would otherwise print as hyphens.
+// Minus signs escaped, which troff would otherwise print as hyphens; a help's second line joins
+// the first, as troff fills the paragraph anyway.
 std::string man_text(const std::string& text)
 {
     std::string out;
     for (const char c : text) {
-        out += c == '-' ? std::string("\\-") : std::string(1, c);
+        out += c == '-' ? std::string("\\-") : c == '\n' ? std::string(" ") : std::string(1, c);
     }
     return out;
 }
@@ -95,7 +96,12 @@ bool run_special_key(int code)
 void write_key_help(std::FILE* out)
 {
     for (const command* row : all_commands()) {
-        std::fprintf(out, "  %-8s %s\n", key_names(*row).c_str(), row->help);
+        std::string help = row->help;
+        // A second line goes on under the first, in the help's column.
+        for (std::size_t at; (at = help.find('\n')) != std::string::npos;) {
+            help.replace(at, 1, "\n" + std::string(11, ' '));
+        }
+        std::fprintf(out, "  %-8s %s\n", key_names(*row).c_str(), help.c_str());
     }
     std::fputs("\nMouse:\n", out);
     for (const mouse_row& row : mouse_rows) {

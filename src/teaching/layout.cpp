@@ -205,8 +205,16 @@ void lay_out_keys(window_layout& layout, text_measure measure)
     std::vector<std::string> keys;
     std::vector<std::string> help;
     for (const command* row : all_commands()) {
-        keys.push_back(key_names(*row));
-        help.emplace_back(row->help);
+        // A help of two lines takes two rows, the keys on the first.
+        std::string names = key_names(*row);
+        const std::string text = row->help;
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            keys.push_back(names);
+            help.push_back(text.substr(start, end - start));
+            names.clear();
+            start = end + 1;
+        }
     }
     for (const mouse_row& row : mouse_rows) {
         keys.emplace_back(row.buttons);

@@ -128,15 +128,15 @@ std::string rotation_call()
 std::string taken_line()
 {
     if (light_mode == LIGHT_VIEWPOINT) {
-        return directional() ? "taken in eye coordinates: a direction that turns with the eye"
-                             : "taken in eye coordinates: the light moves with the eye";
+        return directional() ? "// taken in eye coordinates: a direction that turns with the eye"
+                             : "// taken in eye coordinates: the light moves with the eye";
     }
     if (light_mode == LIGHT_MOVING) {
-        return directional() ? "taken in world coordinates turned by the angle: a direction"
-                             : "taken in world coordinates turned by the angle about the axis";
+        return directional() ? "// taken in world coordinates turned by the angle: a direction"
+                             : "// taken in world coordinates turned by the angle about the axis";
     }
-    return directional() ? "taken in world coordinates: a direction, parallel rays"
-                         : "taken in world coordinates";
+    return directional() ? "// taken in world coordinates: a direction, parallel rays"
+                         : "// taken in world coordinates";
 }
 
 // The shader's light, worked out for each place: light_pos as it is, through the view, or
@@ -160,12 +160,12 @@ std::string orbit_line()
 std::string shader_taken_line()
 {
     if (light_mode == LIGHT_VIEWPOINT) {
-        return "light_pos taken as it is: the light moves with the eye";
+        return "// light_pos taken as it is: the light moves with the eye";
     }
     if (light_mode == LIGHT_MOVING) {
-        return "light_pos turned by the orbit, then seen from the eye";
+        return "// light_pos turned by the orbit, then seen from the eye";
     }
-    return "light_pos seen from the eye: the light stays in the world";
+    return "// light_pos seen from the eye: the light stays in the world";
 }
 
 }  // namespace
@@ -188,18 +188,18 @@ bool no_direction()
 
 std::string kept_line(const float kept[4])
 {
-    return four_numbers("OpenGL keeps (%.2f, %.2f, %.2f, %.2f) in eye coordinates", kept);
+    return four_numbers("// OpenGL keeps (%.2f, %.2f, %.2f, %.2f) in eye coordinates", kept);
 }
 
 std::string held_line(const float held[4])
 {
-    return four_numbers("   the program holds (%.2f, %.2f, %.2f, %.2f)", held);
+    return four_numbers("// the program holds (%.2f, %.2f, %.2f, %.2f)", held);
 }
 
 std::vector<panel_line> light_call_lines(bool moving_the_call)
 {
     const bool moving = light_mode == LIGHT_MOVING;
-    std::vector<panel_line> lines = {plain("This frame places the light with:"),
+    std::vector<panel_line> lines = {plain("This frame places the camera and the light with:"),
                                      plain("glLoadIdentity();")};
     if (moving_the_call) {
         const char* const call = "glLightfv(GL_LIGHT0, GL_POSITION, light_pos);";
@@ -272,6 +272,22 @@ std::string call_help(bool moving_the_call)
                            : "drag the marked line to another place, or a number";
 }
 
+namespace {
+
+// Where the light's own numbers are given, for w's line.
+std::string coordinates_of_light(bool shaders)
+{
+    if (light_mode == LIGHT_VIEWPOINT) {
+        return " in eye coordinates";
+    }
+    if (light_mode == LIGHT_MOVING) {
+        return shaders ? ", turned by the orbit" : ", turned by glRotatef";
+    }
+    return " in world coordinates";
+}
+
+}  // namespace
+
 std::string number_help(number_id number, bool shaders)
 {
     const bool before_camera = light_mode == LIGHT_VIEWPOINT;
@@ -280,20 +296,19 @@ std::string number_help(number_id number, bool shaders)
     }
     if (number == LIGHT_W) {
         if (directional()) {
-            return "w = 0: a direction, parallel rays from " + position_text();
+            return "w = 0: parallel rays coming from the direction " + position_text();
         }
         if (no_direction()) {
             return "w = 1: at the origin a light has no direction";
         }
-        return "w = 1: a point light at " + position_text();
+        return "w = 1: a point light at " + position_text() + coordinates_of_light(shaders);
     }
     if (number <= EYE_Z) {
         const std::string name = std::string("eye ") + coordinate_names[number - EYE_X];
-        if (shaders) {
-            return name + ", in world coordinates: view is made from it";
+        if (before_camera) {
+            return name + ", in world coordinates: the light, given before, rides with it";
         }
-        return name + (before_camera ? ", in world coordinates: gluLookAt comes after glLightfv"
-                                     : ", in world coordinates: gluLookAt comes before glLightfv");
+        return name + ", in world coordinates: its view carries the light too";
     }
     const std::string name =
         std::string(directional() ? "direction " : "light ") + coordinate_names[number - LIGHT_X];

@@ -162,7 +162,7 @@ TEST_P(WorldDragMoment, LeavesNoDragStuckAndTheViewSound)
     point_at(moved(from, 120, -40));
     point_at(moved(from, -10, 10));
     settle();
-    EXPECT_EQ(differing_pixels(run.x.capture(run.window), after), 0) << "a drag went on";
+    EXPECT_EQ(compare_pixels(run.x.capture(run.window), after).pixels, 0) << "a drag went on";
     EXPECT_GT(yellow_in(after, from_top(window_as_shown(SIZE, SIZE).world.view, SIZE)), 20);
     ASSERT_TRUE(run.escape_exits_cleanly());
     EXPECT_EQ(run.program.err(), "");
@@ -232,7 +232,7 @@ TEST_F(Mouse, TheWheelStopsAtItsLimitsAndTinyWindowsDrawSoundly)
         run.x.click(5);
     }
     settle();
-    EXPECT_EQ(differing_pixels(run.x.capture(run.window), start), 0);
+    EXPECT_EQ(compare_pixels(run.x.capture(run.window), start).pixels, 0);
     for (const auto& [width, height] : {std::pair{1, 1}, std::pair{1, 300}, std::pair{300, 1}}) {
         run.x.resize(run.window, width, height);
         settle();
@@ -240,7 +240,7 @@ TEST_F(Mouse, TheWheelStopsAtItsLimitsAndTinyWindowsDrawSoundly)
     }
     run.x.resize(run.window, SIZE, SIZE);
     settle();
-    EXPECT_EQ(differing_pixels(run.x.capture(run.window), start), 0);
+    EXPECT_EQ(compare_pixels(run.x.capture(run.window), start).pixels, 0);
     ASSERT_TRUE(run.escape_exits_cleanly());
     EXPECT_EQ(run.program.err(), "");
 }

@@ -12,20 +12,6 @@
 
 namespace {
 
-// Pixels that differ by more than two steps in a channel: the last bits of the lighting sums.
-int apart(const image& a, const image& b)
-{
-    int n = 0;
-    for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
-            const rgb p = a.at(x, y);
-            const rgb q = b.at(x, y);
-            n += std::abs(p.r - q.r) > 2 || std::abs(p.g - q.g) > 2 || std::abs(p.b - q.b) > 2;
-        }
-    }
-    return n;
-}
-
 // Pixels that differ outside the light's marker at the origin: in the moving mode its wire cube
 // turns with the orbit's angle, which goes on between any two frames.
 int differing_but_the_marker(const image& a, const image& b)
@@ -47,16 +33,10 @@ int differing_but_the_marker(const image& a, const image& b)
             }
         }
     }
-    int n = 0;
-    for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
-            const bool marker = x >= x0 - 2 && x <= x1 + 2 && y >= y0 - 2 && y <= y1 + 2;
-            const rgb p = a.at(x, y);
-            const rgb q = b.at(x, y);
-            n += !marker && (p.r != q.r || p.g != q.g || p.b != q.b) ? 1 : 0;
-        }
-    }
-    return n;
+    return compare_pixels(a, b, 0, 0, 0, [&](int x, int y) {
+               return x < x0 - 2 || x > x1 + 2 || y < y0 - 2 || y > y1 + 2;
+           })
+        .pixels;
 }
 
 class LightCall : public Mouse {
@@ -109,14 +89,14 @@ TEST_F(LightCall, ADropOutsideOrAfterAKeyChangesNothing)
     start();
     const image before = still_frame();
     drag(light_call_spot(SIZE, SIZE), {place_spot(0, SIZE, SIZE), {SIZE / 2, 10}});
-    EXPECT_EQ(differing_pixels(still_frame(), before), 0) << "dropped outside the panel";
+    EXPECT_EQ(compare_pixels(still_frame(), before).pixels, 0) << "dropped outside the panel";
     point_at(light_call_spot(SIZE, SIZE));
     run.x.button(1, true);
     point_at(place_spot(0, SIZE, SIZE));
     keys("a");
     point_at(place_spot(2, SIZE, SIZE));
     run.x.button(1, false);
-    EXPECT_EQ(differing_pixels(still_frame(), before), 0) << "after a key";
+    EXPECT_EQ(compare_pixels(still_frame(), before).pixels, 0) << "after a key";
 }
 
 // F4 draws the lit cubes with the shader program: the frame is the fixed pipeline's up to
@@ -130,7 +110,8 @@ TEST_F(LightCall, TheShadersDrawTheFixedPipelinesFrame)
         const image fixed = still_frame();
         show("F4");
         const image shaded = still_frame();
-        EXPECT_LE(apart(shaded, fixed), 40);
+        // The last bits of the lighting sums, on the cubes' edges.
+        EXPECT_LE(compare_pixels(shaded, fixed, 2).pixels, 40);
         show("F4");
         EXPECT_EQ(differing_but_the_marker(still_frame(), fixed), 0);
     }

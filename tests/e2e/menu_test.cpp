@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mouse_input.h"
+#include "pixel_difference.h"
 #include "session.h"
 
 namespace {
@@ -31,12 +32,8 @@ TEST(Menu, EntriesDoWhatTheirKeysDo)
     ASSERT_NO_FATAL_FAILURE(choose(run, MENU_KEYS_PANEL));
     EXPECT_EQ(run.line_for('x'), "Camera: 1.690000, 2.900000, 7.490000" + LINE_END);
     ASSERT_TRUE(run.x.wait_for_frames(2, patience));
-    const image keys = run.x.capture(run.window);
-    int differing = 0;
-    for (std::size_t i = 0; i < keys.pixels.size(); ++i) {
-        differing += keys.pixels[i] != plain.pixels[i] ? 1 : 0;
-    }
-    EXPECT_GT(differing, 1000) << "the key panel did not show";
+    EXPECT_GT(compare_pixels(run.x.capture(run.window), plain).pixels, 1000)
+        << "the key panel did not show";
     ASSERT_NO_FATAL_FAILURE(choose(run, MENU_QUIT));
     const std::optional<int> status = run.program.wait(patience);
     ASSERT_TRUE(status);

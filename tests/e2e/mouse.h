@@ -15,6 +15,7 @@
 
 #include "input/commands.h"
 #include "panel_spots.h"
+#include "pixel_difference.h"
 #include "scene_start.h"
 #include "session.h"
 #include "teaching/commands.h"
@@ -40,19 +41,6 @@ inline std::string camera_line(float x, float y, float z)
 inline float stepped(float start, int pixels, double pixels_a_step)
 {
     return static_cast<float>(start + std::round(pixels / pixels_a_step) / 10);
-}
-
-inline int differing_pixels(const image& a, const image& b)
-{
-    int n = 0;
-    for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
-            const rgb p = a.at(x, y);
-            const rgb q = b.at(x, y);
-            n += p.r != q.r || p.g != q.g || p.b != q.b ? 1 : 0;
-        }
-    }
-    return n;
 }
 
 inline window_spot moved(window_spot s, int dx, int dy) { return {s.x + dx, s.y + dy}; }
@@ -93,7 +81,7 @@ class Mouse : public ::testing::Test {
         for (int frame = 0; frame < MOST_SETTLING_FRAMES; ++frame) {
             EXPECT_TRUE(run.x.wait_for_frames(1, patience));
             image next = run.x.capture(run.window);
-            if (differing_pixels(next, shown) == 0) {
+            if (compare_pixels(next, shown).pixels == 0) {
                 break;
             }
             shown = std::move(next);

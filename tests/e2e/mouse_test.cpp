@@ -51,7 +51,7 @@ TEST_F(Mouse, DraggingALightNumberChangesThatCoordinateOnly)
         const image dragged = run.x.capture(run.window);
         keys(std::string(1, c.preset) + "4");
         settle();
-        EXPECT_EQ(differing_pixels(run.x.capture(run.window), dragged), 0);
+        EXPECT_EQ(compare_pixels(run.x.capture(run.window), dragged).pixels, 0);
     }
 }
 
@@ -70,12 +70,12 @@ TEST_F(Mouse, DraggingBackToTheStartGivesTheSameFrame)
     run.x.button(1, true);
     point_at(moved(from, 40, -30));
     ASSERT_TRUE(run.x.wait_for_frames(2, patience));
-    EXPECT_GT(differing_pixels(run.x.capture(run.window), before), 1000);
+    EXPECT_GT(compare_pixels(run.x.capture(run.window), before).pixels, 1000);
     point_at(moved(from, 300, 200));
     point_at(from);
     run.x.button(1, false);
     EXPECT_EQ(settle(), camera_line(1.69F, 2.9F, 7.49F));
-    EXPECT_EQ(differing_pixels(run.x.capture(run.window), before), 0);
+    EXPECT_EQ(compare_pixels(run.x.capture(run.window), before).pixels, 0);
 }
 
 // A press on the panel but on no number, or anywhere while the panel is hidden, changes
@@ -90,7 +90,7 @@ TEST_F(Mouse, PressesElsewhereOrWithThePanelHiddenChangeNothing)
     drag(spot(EYE_X), {moved(spot(EYE_X), 30, -30)});
     point_at(away);
     EXPECT_EQ(settle(), home);
-    EXPECT_EQ(differing_pixels(run.x.capture(run.window), plain), 0);
+    EXPECT_EQ(compare_pixels(run.x.capture(run.window), plain).pixels, 0);
 
     show("F2");
     const image panel = run.x.capture(run.window);
@@ -98,7 +98,7 @@ TEST_F(Mouse, PressesElsewhereOrWithThePanelHiddenChangeNothing)
     drag(between, {moved(between, 30, -30)});
     point_at(away);
     EXPECT_EQ(settle(), home);
-    EXPECT_EQ(differing_pixels(run.x.capture(run.window), panel), 0);
+    EXPECT_EQ(compare_pixels(run.x.capture(run.window), panel).pixels, 0);
 }
 
 // The blue cube's top face, whatever its spin, holds the disc of radius 0.2 round its middle.
@@ -138,7 +138,7 @@ TEST_F(Mouse, ClickOnWMakesTheLightADirectionAndBack)
     }
     run.x.click(1);
     settle();
-    EXPECT_EQ(differing_pixels(run.x.capture(run.window), point_light), 0);
+    EXPECT_EQ(compare_pixels(run.x.capture(run.window), point_light).pixels, 0);
 }
 
 // The pointer on a number marks it and explains it in the panel's last line; not a pixel
@@ -231,7 +231,7 @@ TEST_F(Mouse, DraggingWhileTheLightOrbits)
     const image dragged = run.x.capture(run.window);
     keys("24");
     settle();
-    EXPECT_EQ(differing_pixels(run.x.capture(run.window), dragged), 0);
+    EXPECT_EQ(compare_pixels(run.x.capture(run.window), dragged).pixels, 0);
 }
 
 }  // namespace

@@ -2,21 +2,10 @@
 // Built into the Windows program's tests too, which run it under Wine.
 #include <gtest/gtest.h>
 
+#include "pixel_difference.h"
 #include "session.h"
 
 namespace {
-
-int differing_pixels(const image& a, const image& b)
-{
-    int n = 0;
-    for (std::size_t i = 0; i + 2 < a.pixels.size(); i += 3) {
-        n += a.pixels[i] != b.pixels[i] || a.pixels[i + 1] != b.pixels[i + 1] ||
-                     a.pixels[i + 2] != b.pixels[i + 2]
-                 ? 1
-                 : 0;
-    }
-    return n;
-}
 
 // In the real window: each function key shows its panel and, pressed again, takes it away,
 // leaving the window as it was, with no console line on the way.
@@ -31,10 +20,10 @@ TEST(Panels, EachFunctionKeyShowsItsPanelAndTakesItAwayAgain)
         SCOPED_TRACE(key);
         run.x.press(key);
         ASSERT_TRUE(run.x.wait_for_frames(2, patience));
-        EXPECT_GT(differing_pixels(run.x.capture(run.window), plain), 1000);
+        EXPECT_GT(compare_pixels(run.x.capture(run.window), plain).pixels, 1000);
         run.x.press(key);
         ASSERT_TRUE(run.x.wait_for_frames(2, patience));
-        EXPECT_EQ(differing_pixels(run.x.capture(run.window), plain), 0);
+        EXPECT_EQ(compare_pixels(run.x.capture(run.window), plain).pixels, 0);
     }
     ASSERT_TRUE(run.escape_exits_cleanly());
     EXPECT_EQ(run.program.out(), "");

@@ -12,12 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "x_client.h"
 #include "xvfb.h"
-
-// Generous for a loaded machine; every wait ends as soon as its event arrives.
-const milliseconds patience(20000);
-
-using environment_changes = std::map<std::string, std::optional<std::string>>;
 
 // What ends a console line before its newline: a Windows program's standard output is in text
 // mode, so every "\n" it prints arrives as "\r\n".

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "x_client.h"
 #include "xvfb.h"
 
 namespace {
 
-const milliseconds patience(20000);
 
 class Program : public ::testing::Test {
   protected:

@@ -13,21 +13,6 @@
 
 namespace {
 
-// Pixels that differ between a rectangle of the picture, from its top left corner, and the whole
-// of the other, by more than a step in any channel.
-int differing_in(const image& big, int x0, int y0, const image& small)
-{
-    int n = 0;
-    for (int y = 0; y < small.height; ++y) {
-        for (int x = 0; x < small.width; ++x) {
-            const rgb p = big.at(x0 + x, y0 + y);
-            const rgb q = small.at(x, y);
-            n += std::abs(p.r - q.r) > 1 || std::abs(p.g - q.g) > 1 || std::abs(p.b - q.b) > 1;
-        }
-    }
-    return n;
-}
-
 // The rectangle of the picture, from its top left corner, as a picture of its own.
 image part(const image& big, const window_area& a)
 {
@@ -82,7 +67,7 @@ TEST_F(WorldView, TheEyesHalfIsTheFrameOfAWindowOfItsSize)
         settle();
         const image alone = shot();
         ASSERT_EQ(alone.width, eye.x1 - eye.x0 + 1);
-        EXPECT_LE(differing_in(split, eye.x0, eye.y0, alone), 12);
+        EXPECT_LE(compare_pixels(alone, split, 1, eye.x0, eye.y0).pixels, 12);
     }
 }
 
@@ -126,42 +111,42 @@ TEST_F(WorldView, TurnedAndZoomedItGivesBackTheSameFrame)
     const image start = shot();
     const image eye_start = part(start, eye_half());
     const auto expect_eye_untouched = [&](const char* when) {
-        EXPECT_EQ(differing_pixels(part(shot(), eye_half()), eye_start), 0) << when;
+        EXPECT_EQ(compare_pixels(part(shot(), eye_half()), eye_start).pixels, 0) << when;
     };
 
     run.x.button(1, true);
     point_at(moved(from, 60, 40));
     ASSERT_TRUE(run.x.wait_for_frames(2, patience));
-    EXPECT_GT(differing_pixels(shot(), start), 500) << "the view did not turn";
+    EXPECT_GT(compare_pixels(shot(), start).pixels, 500) << "the view did not turn";
     expect_eye_untouched("turned");
     point_at(moved(from, 3000, -3000));
     point_at(from);
     run.x.button(1, false);
     EXPECT_EQ(settle(), camera_line(HOME_X, HOME_Y, HOME_Z));
-    EXPECT_EQ(differing_pixels(shot(), start), 0) << "dragged back";
+    EXPECT_EQ(compare_pixels(shot(), start).pixels, 0) << "dragged back";
 
     run.x.click(4);
     settle();
-    EXPECT_GT(differing_pixels(shot(), start), 500) << "the wheel did not zoom";
+    EXPECT_GT(compare_pixels(shot(), start).pixels, 500) << "the wheel did not zoom";
     expect_eye_untouched("zoomed");
     run.x.click(5);
     settle();
-    EXPECT_EQ(differing_pixels(shot(), start), 0) << "a notch back";
+    EXPECT_EQ(compare_pixels(shot(), start).pixels, 0) << "a notch back";
 
     drag(from, {moved(from, 30, 0), moved(from, 90, -50)});
     run.x.click(5);
     run.x.click(5);
     settle();
-    EXPECT_GT(differing_pixels(shot(), start), 500);
+    EXPECT_GT(compare_pixels(shot(), start).pixels, 500);
     run.x.press("Home");
     settle();
-    EXPECT_EQ(differing_pixels(shot(), start), 0) << "Home";
+    EXPECT_EQ(compare_pixels(shot(), start).pixels, 0) << "Home";
 
     point_at(middle_of(window_as_shown(SIZE, SIZE).eye, SIZE));
     run.x.click(4);
     run.x.click(4);
     settle();
-    EXPECT_EQ(differing_pixels(shot(), start), 0) << "the wheel over the eye's half";
+    EXPECT_EQ(compare_pixels(shot(), start).pixels, 0) << "the wheel over the eye's half";
     ASSERT_TRUE(run.escape_exits_cleanly());
     EXPECT_EQ(run.program.out(), "");
     EXPECT_EQ(run.program.err(), "");

@@ -225,17 +225,12 @@ TEST_F(Frame, HoverMarksTheNumberUnderThePointer)
                                [](rgb p) { return near(p, HIGHLIGHT); });
         EXPECT_GE(edge, box.height - 2) << "no mark left of the number";
         const pixel_rect& help = layout.lines.back().band;
-        for (int y = 0; y < 500; ++y) {
-            for (int x = 0; x < 500; ++x) {
-                const rgb p = plain.at(x, y);
-                const rgb q = hovered.at(x, y);
-                const bool same = p.r == q.r && p.g == q.g && p.b == q.b;
-                const bool may_change =
-                    help.contains(x, y) || (x >= box.x - 1 && x <= box.x + box.width &&
-                                            y >= box.y && y < box.y + box.height);
-                ASSERT_TRUE(same || may_change) << "changed at " << x << ", " << y;
-            }
-        }
+        const pixel_rect marked = {box.x - 1, box.y, box.width + 2, box.height};
+        const pixel_difference elsewhere =
+            compare_frames(plain, hovered, 0, 0, 0, [&](int x, int y) {
+                return !help.contains(x, y) && !marked.contains(x, y);
+            });
+        EXPECT_EQ(elsewhere.pixels, 0) << "changed at " << elsewhere.x0 << ", " << elsewhere.y0;
     }
 }
 
@@ -254,12 +249,9 @@ TEST_F(Frame, NumbersTheKeyPanelHidesAnswerNothing)
     for (const placed_number& number : layout.numbers) {
         SCOPED_TRACE(number.number);
         const pixel_rect& box = number.box;
-        int differing = 0;
-        for (int y = box.y; y < box.y + box.height; ++y) {
-            for (int x = box.x; x < box.x + box.width; ++x) {
-                differing += near(calls.at(x, y), both.at(x, y), 0) ? 0 : 1;
-            }
-        }
+        const int differing =
+            compare_frames(calls, both, 0, 0, 0, [&box](int x, int y) { return box.contains(x, y); })
+                .pixels;
         pointer = {true, box.x + box.width / 2, 500 - 1 - (box.y + box.height / 2)};
         EXPECT_EQ(lay_out_window(500, 500, stroke_measure).number,
                   differing == 0 ? number.number : NO_NUMBER)

@@ -15,6 +15,7 @@
 #include "app/orvena.h"
 #include "render/render.h"
 #include "scene_start.h"
+#include "xvfb.h"
 #include "teaching/drawing.h"
 #include "teaching/explore.h"
 #include "teaching/layout.h"

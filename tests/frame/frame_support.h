@@ -11,8 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "pixel_difference.h"
 #include "scene_math.h"
-#include "xvfb.h"
+#include "x_client.h"
 
 // The GLUT window; every viewport the tests draw into fits inside it.
 constexpr int WINDOW_SIZE = 800;
@@ -62,6 +63,10 @@ picture draw(int width, int height);
 picture draw_offscreen(int width, int height);
 // The buffer being read as it is, for what a test draws itself.
 picture read_back(int width, int height);
+
+// compare_pixels of two frames, the count of pixels that differ recorded as a probe.
+template <typename... Options>
+pixel_difference compare_frames(const picture& a, const picture& b, Options... options);
 
 // The pixel under a projected point, recorded as a probe.
 rgb probe_pixel(const picture& pic, const window_point& p);
@@ -162,5 +167,13 @@ std::array<double, 3> ambient_only(cube which);
 
 bool within(rgb pixel, const std::array<double, 3>& low, const std::array<double, 3>& high,
             int tolerance = TOLERANCE);
+
+template <typename... Options>
+pixel_difference compare_frames(const picture& a, const picture& b, Options... options)
+{
+    const pixel_difference d = compare_pixels(a, b, options...);
+    record_probe("count", d.pixels);
+    return d;
+}
 
 #endif

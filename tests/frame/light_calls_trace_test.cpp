@@ -165,12 +165,12 @@ mat4 named_by(const std::vector<panel_line>& lines)
 {
     const std::string& text = lines.back().text;
     const auto starts = [&text](const char* prefix) { return text.rfind(prefix, 0) == 0; };
-    if (starts("taken in eye coordinates")) {
+    if (starts("// taken in eye coordinates")) {
         return identity();
     }
     const mat4 view = camera_view(cam_x, cam_y, cam_z);
-    if (!starts("taken in world coordinates turned by the angle")) {
-        EXPECT_TRUE(starts("taken in world coordinates")) << text;
+    if (!starts("// taken in world coordinates turned by the angle")) {
+        EXPECT_TRUE(starts("// taken in world coordinates")) << text;
         return view;
     }
     for (const panel_line& line : lines) {

@@ -37,14 +37,10 @@ pixel_box line_band(double line_y, int width, int height)
 
 int differing(const picture& a, const picture& b, const pixel_box& box)
 {
-    int n = 0;
-    for (int y = box.y0; y <= box.y1; ++y) {
-        for (int x = box.x0; x <= box.x1; ++x) {
-            n += near(a.at(x, y), b.at(x, y), 0) ? 0 : 1;
-        }
-    }
-    record_probe("count", n);
-    return n;
+    return compare_frames(a, b, 0, 0, 0, [&box](int x, int y) {
+               return x >= box.x0 && x <= box.x1 && y >= box.y0 && y <= box.y1;
+           })
+        .pixels;
 }
 
 class OverlayLayout : public Frame, public testing::WithParamInterface<window_size> {};

@@ -19,28 +19,6 @@ constexpr rgb HIGHLIGHT = {255, 217, 77};  // (1, 0.85, 0.3): the keys and the l
 
 bool highlighted(rgb p) { return near(p, HIGHLIGHT); }
 
-// The smallest box holding every pixel that differs between two frames, and how many differ.
-struct difference {
-    pixel_box box{0, 0, -1, -1};
-    int pixels = 0;
-};
-
-difference compare(const picture& a, const picture& b)
-{
-    difference d{{a.width, a.height, -1, -1}, 0};
-    for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
-            if (!near(a.at(x, y), b.at(x, y), 0)) {
-                ++d.pixels;
-                d.box = {std::min(d.box.x0, x), std::min(d.box.y0, y), std::max(d.box.x1, x),
-                         std::max(d.box.y1, y)};
-            }
-        }
-    }
-    record_probe("count", d.pixels);
-    return d;
-}
-
 picture with_panel(panel_id panel, int width, int height)
 {
     panel_shown[panel] = true;
@@ -61,25 +39,25 @@ TEST_P(PanelRoom, EachPanelKeepsToItsRoom)
 
     {
         SCOPED_TRACE("keys");
-        const difference d = compare(with_panel(PANEL_KEYS, width, height), plain);
+        const pixel_difference d = compare_frames(with_panel(PANEL_KEYS, width, height), plain);
         EXPECT_GT(d.pixels, 500);
-        EXPECT_GT(d.box.x0, 0);
-        EXPECT_GT(d.box.y0, 0);
-        EXPECT_LT(d.box.x1, width - 1);
-        EXPECT_LT(d.box.y1, height - 1);
-        EXPECT_LE(d.box.x1 - d.box.x0 + 1, 0.96 * width);
-        EXPECT_LE(d.box.y1 - d.box.y0 + 1, 0.96 * height);
+        EXPECT_GT(d.x0, 0);
+        EXPECT_GT(d.y0, 0);
+        EXPECT_LT(d.x1, width - 1);
+        EXPECT_LT(d.y1, height - 1);
+        EXPECT_LE(d.x1 - d.x0 + 1, 0.96 * width);
+        EXPECT_LE(d.y1 - d.y0 + 1, 0.96 * height);
     }
     {
         SCOPED_TRACE("calls");
-        const difference d = compare(with_panel(PANEL_CALLS, width, height), plain);
+        const pixel_difference d = compare_frames(with_panel(PANEL_CALLS, width, height), plain);
         EXPECT_GT(d.pixels, 200);
-        EXPECT_GT(d.box.x0, 0);
-        EXPECT_LT(d.box.x1, width - 1);
+        EXPECT_GT(d.x0, 0);
+        EXPECT_LT(d.x1, width - 1);
         // The status lines reach up to the camera line's parentheses: 119 font units above
         // its baseline at -1.8, at the overlay's scale of 0.001.
-        EXPECT_GT(d.box.y0, on_overlay({0, -1.8 + 0.119, 0}, width, height).y);
-        EXPECT_LT(d.box.y1, height - 1);
+        EXPECT_GT(d.y0, on_overlay({0, -1.8 + 0.119, 0}, width, height).y);
+        EXPECT_LT(d.y1, height - 1);
     }
 }
 
@@ -100,11 +78,11 @@ TEST_F(Frame, PanelsShownThenHiddenLeaveTheFrameAsItWas)
     const picture plain = draw(500, 500);
     std::fill(std::begin(panel_shown), std::end(panel_shown), true);
     const picture all = draw(500, 500);
-    EXPECT_GT(compare(all, plain).pixels, 1000);
+    EXPECT_GT(compare_frames(all, plain).pixels, 1000);
     // The text panels' second frame comes from the pictures the first one took.
-    EXPECT_EQ(compare(draw(500, 500), all).pixels, 0);
+    EXPECT_EQ(compare_frames(draw(500, 500), all).pixels, 0);
     std::fill(std::begin(panel_shown), std::end(panel_shown), false);
-    EXPECT_EQ(compare(draw(500, 500), plain).pixels, 0);
+    EXPECT_EQ(compare_frames(draw(500, 500), plain).pixels, 0);
 }
 
 // In windows too small for them, or no pixel high or wide, the panels and the world view draw
@@ -128,13 +106,13 @@ TEST_F(Frame, CallPanelFollowsTheModeAndTheEye)
     panel_shown[PANEL_CALLS] = true;
     const picture fixed = draw(500, 500);
     apply_key('L');
-    EXPECT_GT(compare(draw(500, 500), fixed).pixels, 100) << "moving";
+    EXPECT_GT(compare_frames(draw(500, 500), fixed).pixels, 100) << "moving";
     apply_key('L');
-    EXPECT_GT(compare(draw(500, 500), fixed).pixels, 100) << "viewpoint";
+    EXPECT_GT(compare_frames(draw(500, 500), fixed).pixels, 100) << "viewpoint";
     apply_key('L');
-    EXPECT_EQ(compare(draw(500, 500), fixed).pixels, 0) << "fixed again";
+    EXPECT_EQ(compare_frames(draw(500, 500), fixed).pixels, 0) << "fixed again";
     apply_key('X');
-    EXPECT_GT(compare(draw(500, 500), fixed).pixels, 100) << "eye moved";
+    EXPECT_GT(compare_frames(draw(500, 500), fixed).pixels, 100) << "eye moved";
 }
 
 // The first key of the list is X, a capital 100 font units tall: the rows that its strokes

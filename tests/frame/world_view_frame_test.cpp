@@ -55,18 +55,10 @@ TEST_P(EyeHalf, IsTheFrameOfAWindowOfItsSize)
         panel_shown[PANEL_WORLD] = true;
         const picture split = draw_offscreen(c.window.width, c.window.height);
         panel_shown[PANEL_WORLD] = false;
-        int differing = 0;
-        int lit = 0;
-        for (int y = 0; y < c.eye.height; ++y) {
-            for (int x = 0; x < c.eye.width; ++x) {
-                const rgb p = alone.at(x, y);
-                differing += near(split.at(c.eye_x + x, c.eye_y + y), p, 1) ? 0 : 1;
-                lit += p.r + p.g + p.b > 0 ? 1 : 0;
-            }
-        }
-        record_probe("count", differing);
-        EXPECT_GT(lit, 1000) << "nothing drawn";
-        EXPECT_LE(differing, 12) << "of " << lit << " pixels drawn";
+        const picture black{alone.width, alone.height,
+                            std::vector<std::uint8_t>(alone.pixels.size(), 0)};
+        EXPECT_GT(compare_pixels(alone, black).pixels, 1000) << "nothing drawn";
+        EXPECT_LE(compare_frames(alone, split, 1, c.eye_x, c.eye_y).pixels, 12);
     }
 }
 

@@ -8,11 +8,12 @@
 
 #include "console_model.h"
 #include "scene_math.h"
+#include "pixel_difference.h"
+#include "x_client.h"
 #include "xvfb.h"
 
 namespace {
 
-const milliseconds patience(30000);
 
 // Every character the X client can type: printable ASCII and the control keys it knows.
 // Escape is left out: it ends the program.
@@ -66,21 +67,6 @@ TEST(Load, AStormOfKeysGivesOneLineEachInOrderAndTheProgramStillAnswers)
     x.type('r');
     EXPECT_EQ(program.read_line(patience), "Camera: 1.690000, 2.900000, 7.490000");
     EXPECT_TRUE(x.wait_for_frames(2, patience));
-}
-
-// Whether two pictures of the same scene agree, allowing a few pixels of rasteriser noise.
-int differing_pixels(const image& a, const image& b)
-{
-    int differing = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); i += 3) {
-        for (std::size_t c = i; c < i + 3; ++c) {
-            if (std::abs(int{a.pixels[c]} - int{b.pixels[c]}) > 2) {
-                ++differing;
-                break;
-            }
-        }
-    }
-    return differing;
 }
 
 int lit_pixels(const image& shot)
@@ -138,7 +124,7 @@ TEST(Load, TinyAndHugeWindowsDrawAndTheNormalFrameComesBack)
     x.resize(window, 500, 500);
     ASSERT_TRUE(x.wait_for_frames(2, patience));
     const image after = x.capture(window);
-    EXPECT_LE(differing_pixels(before, after), 20);
+    EXPECT_LE(compare_pixels(before, after, 2).pixels, 20);
     x.type('a');
     EXPECT_EQ(program.read_line(patience), "Camera: 1.690000, 2.900000, 7.490000");
 }

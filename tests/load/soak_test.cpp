@@ -6,11 +6,11 @@
 #include <fstream>
 #include <string>
 
+#include "x_client.h"
 #include "xvfb.h"
 
 namespace {
 
-const milliseconds patience(30000);
 
 // Resident memory in KiB, from /proc/PID/status.
 long resident_kib(pid_t pid)

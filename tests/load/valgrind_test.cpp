@@ -15,12 +15,13 @@
 
 #include "console_model.h"
 #include "mouse_input.h"
+#include "x_client.h"
 #include "xvfb.h"
 
 namespace {
 
 // Under memcheck the program runs some twenty times slower than on its own.
-const milliseconds patience(180000);
+const milliseconds under_memcheck = patience * 9;
 
 struct frame {
     std::string obj, fn, dir, file;
@@ -129,7 +130,7 @@ TEST(Memcheck, TenSecondsOfKeysMouseAndResizesLeaveNoErrorInTheProgram)
          {"LIBGL_ALWAYS_SOFTWARE", "1"},
          {"GALLIUM_DRIVER", "softpipe"},
          {"DRAW_USE_LLVM", "0"}}};
-    const unsigned long window = x.wait_for_window("Orvena", patience);
+    const unsigned long window = x.wait_for_window("Orvena", under_memcheck);
     ASSERT_NE(window, 0UL);
 
     // Passes over the command table, each key waited for, then the mouse over the panels and a
@@ -150,31 +151,31 @@ TEST(Memcheck, TenSecondsOfKeysMouseAndResizesLeaveNoErrorInTheProgram)
         for (char key : keys) {
             x.type(key);
             model.key(static_cast<unsigned char>(key));
-            ASSERT_EQ(program.read_line(patience), expected_line(model)) << "key " << key;
+            ASSERT_EQ(program.read_line(under_memcheck), expected_line(model)) << "key " << key;
             ++typed;
         }
         // A window a pixel or so across has no room for the menu's click.
         const auto [width, height] = x.size(window);
         if (width > 100 && height > 100) {
             sweep_pointer(x, window, width, height);
-            ASSERT_TRUE(choose_from_menu(x, window, width / 2, height / 2, MENU_PAUSE, patience));
+            ASSERT_TRUE(choose_from_menu(x, window, width / 2, height / 2, MENU_PAUSE, under_memcheck));
             model.key(' ');
-            ASSERT_EQ(program.read_line(patience), expected_line(model)) << "the menu's pause";
+            ASSERT_EQ(program.read_line(under_memcheck), expected_line(model)) << "the menu's pause";
             // The eye back home, wherever the drags took it.
             x.type('R');
             model.key('R');
-            ASSERT_EQ(program.read_line(patience), expected_line(model)) << "key R";
+            ASSERT_EQ(program.read_line(under_memcheck), expected_line(model)) << "key R";
         }
         const auto [next_width, next_height] = sizes[pass % std::size(sizes)];
         x.resize(window, next_width, next_height);
-        ASSERT_TRUE(x.wait_for_frames(1, patience));
+        ASSERT_TRUE(x.wait_for_frames(1, under_memcheck));
         ++pass;
     }
     RecordProperty("keys", typed);
     RecordProperty("resizes", pass);
 
     x.type('\x1b');
-    const std::optional<int> status = program.wait(patience);
+    const std::optional<int> status = program.wait(under_memcheck);
     ASSERT_TRUE(status) << "no exit after Escape";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << program.err();
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "xvfb.h"
+#include "x_client.h"
 
 // An entry of a menu that freeglut draws: rows of equal height inside a border of 2 pixels.
 struct menu_entry {

@@ -145,7 +145,7 @@ TEST_P(LightCalls, ShowTheFramesCallsInOrderWithTheirValues)
     light_pos[3] = c.w;
     const std::vector<panel_line> lines = light_call_lines(false);
     ASSERT_EQ(lines.size(), c.calls.size() + 1);
-    EXPECT_EQ(lines[0].text, "This frame places the light with:");
+    EXPECT_EQ(lines[0].text, "This frame places the camera and the light with:");
     EXPECT_FALSE(lines[0].marked);
     for (std::size_t i = 0; i < c.calls.size(); ++i) {
         const bool marked = c.calls[i][0] == '>';
@@ -160,7 +160,7 @@ TEST_P(LightCalls, ShowTheFramesCallsInOrderWithTheirValues)
 TEST(LightCalls, KeptLineShowsWhatOpenGLKept)
 {
     const float values[4] = {-0.004F, 2.81F, -7.149F, 1};
-    EXPECT_EQ(kept_line(values), "OpenGL keeps (0.00, 2.81, -7.15, 1.00) in eye coordinates");
+    EXPECT_EQ(kept_line(values), "// OpenGL keeps (0.00, 2.81, -7.15, 1.00) in eye coordinates");
 }
 
 // The eye after XXXyZ from home: 1.69 + 0.3, 2.9 - 0.1, 7.49 + 0.1, each rounded to two places.
@@ -173,21 +173,21 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"glLoadIdentity();", "gluLookAt(1.69, 2.90, 7.49,  0, 0, 0,  0, 1, 0);",
                     ">glLightfv(GL_LIGHT0, GL_POSITION, { 0.00, 3.00, 0.00, 1.00 });", kept,
-                    "taken in world coordinates"}},
+                    "// taken in world coordinates"}},
         calls_case{"FixedAfterTheEyeMoved",
                    "XXXyZ2",
                    0,
                    1,
                    {"glLoadIdentity();", "gluLookAt(1.99, 2.80, 7.59,  0, 0, 0,  0, 1, 0);",
                     ">glLightfv(GL_LIGHT0, GL_POSITION, { 3.00, 0.00, 0.00, 1.00 });", kept,
-                    "taken in world coordinates"}},
+                    "// taken in world coordinates"}},
         calls_case{"FixedDirection",
                    "",
                    0,
                    0,
                    {"glLoadIdentity();", "gluLookAt(1.69, 2.90, 7.49,  0, 0, 0,  0, 1, 0);",
                     ">glLightfv(GL_LIGHT0, GL_POSITION, { 0.00, 3.00, 0.00, 0.00 });", kept,
-                    "taken in world coordinates: a direction, parallel rays"}},
+                    "// taken in world coordinates: a direction, parallel rays"}},
         calls_case{"Moving",
                    "L",
                    37,
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "glPushMatrix();", "glRotatef(37.00, 0.00, 0.00, 1.00);",
                     ">glLightfv(GL_LIGHT0, GL_POSITION, { 0.00, 3.00, 0.00, 1.00 });", kept,
                     "glPopMatrix();",
-                    "taken in world coordinates turned by the angle about the axis"}},
+                    "// taken in world coordinates turned by the angle about the axis"}},
         calls_case{"MovingAboutX",
                    "L3T",
                    360,
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "glPushMatrix();", "glRotatef(360.00, 1.00, 0.00, 0.00);",
                     ">glLightfv(GL_LIGHT0, GL_POSITION, { 0.00, 0.00, 3.00, 1.00 });", kept,
                     "glPopMatrix();",
-                    "taken in world coordinates turned by the angle about the axis"}},
+                    "// taken in world coordinates turned by the angle about the axis"}},
         calls_case{"MovingDirection",
                    "L2",
                    90,
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "glPushMatrix();", "glRotatef(90.00, 0.00, 0.00, 1.00);",
                     ">glLightfv(GL_LIGHT0, GL_POSITION, { 3.00, 0.00, 0.00, 0.00 });", kept,
                     "glPopMatrix();",
-                    "taken in world coordinates turned by the angle: a direction"}},
+                    "// taken in world coordinates turned by the angle: a direction"}},
         calls_case{"Viewpoint",
                    "LlO4",
                    12,
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"glLoadIdentity();",
                     ">glLightfv(GL_LIGHT0, GL_POSITION, { 0.00, 0.00, 0.00, 1.00 });", kept,
                     "gluLookAt(0.00, 0.00, 5.00,  0, 0, 0,  0, 1, 0);",
-                    "taken in eye coordinates: the light moves with the eye"}},
+                    "// taken in eye coordinates: the light moves with the eye"}},
         calls_case{"ViewpointDirection",
                    "LlO",
                    12,
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"glLoadIdentity();",
                     ">glLightfv(GL_LIGHT0, GL_POSITION, { 0.00, 3.00, 0.00, 0.00 });", kept,
                     "gluLookAt(0.00, 0.00, 5.00,  0, 0, 0,  0, 1, 0);",
-                    "taken in eye coordinates: a direction that turns with the eye"}}),
+                    "// taken in eye coordinates: a direction that turns with the eye"}}),
     [](const ::testing::TestParamInfo<calls_case>& info) { return std::string(info.param.name); });
 
 // The seven numbers the mouse can change stand once each where the text shows their values: the
@@ -271,23 +271,28 @@ TEST(LightCalls, HelpSaysHowThisFrameTakesTheNumber)
     const struct {
         int mode;
         number_id number;
+        bool shaders;
         const char* says;
     } cases[] = {
-        {LIGHT_FIXED, LIGHT_X, "light x, in world coordinates"},
-        {LIGHT_MOVING, LIGHT_Y, "light y, in world coordinates turned by glRotatef"},
-        {LIGHT_VIEWPOINT, LIGHT_Z, "light z, in eye coordinates"},
-        {LIGHT_FIXED, EYE_X, "eye x, in world coordinates"},
-        {LIGHT_VIEWPOINT, EYE_Z, "eye z, in world coordinates: gluLookAt comes after glLightfv"},
-        {LIGHT_FIXED, LIGHT_W, "w = 1: a point light at (0.00, 3.00, 0.00)"},
+        {LIGHT_FIXED, LIGHT_X, false, "light x, in world coordinates"},
+        {LIGHT_MOVING, LIGHT_Y, false, "light y, in world coordinates turned by glRotatef"},
+        {LIGHT_MOVING, LIGHT_Y, true, "light y, in world coordinates turned by the orbit"},
+        {LIGHT_VIEWPOINT, LIGHT_Z, false, "light z, in eye coordinates"},
+        {LIGHT_FIXED, EYE_X, false, "eye x, in world coordinates: its view carries the light too"},
+        {LIGHT_VIEWPOINT, EYE_Z, true,
+         "eye z, in world coordinates: the light, given before, rides with it"},
+        {LIGHT_FIXED, LIGHT_W, false, "w = 1: a point light at (0.00, 3.00, 0.00) in world"},
+        {LIGHT_MOVING, LIGHT_W, false, "w = 1: a point light at (0.00, 3.00, 0.00), turned by"},
+        {LIGHT_VIEWPOINT, LIGHT_W, false, "w = 1: a point light at (0.00, 3.00, 0.00) in eye"},
     };
     for (const auto& c : cases) {
         light_mode = c.mode;
-        EXPECT_EQ(number_help(c.number, false).rfind(c.says, 0), 0U)
-            << number_help(c.number, false);
+        EXPECT_EQ(number_help(c.number, c.shaders).rfind(c.says, 0), 0U)
+            << number_help(c.number, c.shaders);
     }
     light_pos[3] = 0;
     EXPECT_EQ(number_help(LIGHT_W, false),
-              "w = 0: a direction, parallel rays from (0.00, 3.00, 0.00)");
+              "w = 0: parallel rays coming from the direction (0.00, 3.00, 0.00)");
     EXPECT_EQ(number_help(LIGHT_X, false).rfind("direction x", 0), 0U);
     apply_key('4');
     EXPECT_EQ(light_pos[3], 1.0F) << "a light key makes it a point light again";
@@ -335,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"view = lookAt(eye (1.69, 2.90, 7.49), origin, up)",
                                    ">light_eye = view * vec4(0.00, 3.00, 0.00, 1.00)",
                                    "glUniform4fv(light_position, 1, light_eye);", "(held)",
-                                   "light_pos seen from the eye: the light stays in the world"}},
+                                   "// light_pos seen from the eye: the light stays in the world"}},
                       shader_case{"Moving",
                                   "L3",
                                   37,
@@ -343,14 +348,14 @@ INSTANTIATE_TEST_SUITE_P(
                                    "orbit = rotate(37.00, (1.00, 0.00, 0.00))",
                                    ">light_eye = view * orbit * vec4(0.00, 0.00, 3.00, 1.00)",
                                    "glUniform4fv(light_position, 1, light_eye);", "(held)",
-                                   "light_pos turned by the orbit, then seen from the eye"}},
+                                   "// light_pos turned by the orbit, then seen from the eye"}},
                       shader_case{"Viewpoint",
                                   "LLO",
                                   0,
                                   {"view = lookAt(eye (0.00, 0.00, 5.00), origin, up)",
                                    ">light_eye = vec4(0.00, 3.00, 0.00, 1.00)",
                                    "glUniform4fv(light_position, 1, light_eye);", "(held)",
-                                   "light_pos taken as it is: the light moves with the eye"}}),
+                                   "// light_pos taken as it is: the light moves with the eye"}}),
     [](const ::testing::TestParamInfo<shader_case>& info) { return std::string(info.param.name); });
 
 // While the light's call is moved it stands in none of its places: the panel shows each of the

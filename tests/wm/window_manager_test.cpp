@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "scene_math.h"
+#include "x_client.h"
 #include "xvfb.h"
 
 namespace {
 
-const milliseconds patience(20000);
 constexpr int SCREEN_WIDTH = 1280;
 constexpr int SCREEN_HEIGHT = 800;
 
