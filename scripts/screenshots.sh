@@ -76,9 +76,18 @@ convert -delay 20 -loop 0 "$work"/orbit-*.png -resize 360x360 -colors 64 -layers
     docs/light-moving.gif
 
 # The eye at home and at (0, 0, 5): the fixed light above, the light at the viewpoint below.
-convert \( docs/light-fixed.png "$work/fixed-front.png" -bordercolor gray40 -border 2 +append \) \
-    \( docs/light-viewpoint.png "$work/viewpoint-front.png" -bordercolor gray40 -border 2 \
-    +append \) -append -resize 50% -strip -colors 128 PNG8:docs/eye-moves.png
+# Each quarter says what it shows in its top left corner, large enough for the half size.
+label() {
+    convert "$1" -font DejaVu-Sans -pointsize 30 -fill white -undercolor black \
+        -gravity northwest -annotate +10+8 "$2" "$3"
+}
+label docs/light-fixed.png "fixed, the eye at home" "$work/q1.png"
+label "$work/fixed-front.png" "fixed, the eye on the Z axis" "$work/q2.png"
+label docs/light-viewpoint.png "at the viewpoint, the eye at home" "$work/q3.png"
+label "$work/viewpoint-front.png" "at the viewpoint, on the Z axis" "$work/q4.png"
+convert \( "$work/q1.png" "$work/q2.png" -bordercolor gray40 -border 2 +append \) \
+    \( "$work/q3.png" "$work/q4.png" -bordercolor gray40 -border 2 +append \) -append \
+    -resize 50% -strip -colors 128 PNG8:docs/eye-moves.png
 
 # The teaching panels, each on its own: the keys; the calls in the moving mode, where the
 # rotation stands between the camera and the light. The function keys print nothing.
