@@ -98,8 +98,10 @@ void write_key_help(std::FILE* out)
     for (const command* row : all_commands()) {
         std::string help = row->help;
         // A second line goes on under the first, in the help's column.
-        for (std::size_t at; (at = help.find('\n')) != std::string::npos;) {
-            help.replace(at, 1, "\n" + std::string(11, ' '));
+        const std::string indent = "\n" + std::string(11, ' ');
+        for (std::size_t at = help.find('\n'); at != std::string::npos;
+             at = help.find('\n', at + indent.size())) {
+            help.replace(at, 1, indent);
         }
         std::fprintf(out, "  %-8s %s\n", key_names(*row).c_str(), help.c_str());
     }

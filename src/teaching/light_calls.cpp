@@ -188,7 +188,7 @@ bool no_direction()
 
 std::string kept_line(const float kept[4])
 {
-    return four_numbers("// OpenGL keeps (%.2f, %.2f, %.2f, %.2f) in eye coordinates", kept);
+    return four_numbers("// OpenGL keeps (%.2f, %.2f, %.2f, %.2f) in eye space", kept);
 }
 
 std::string held_line(const float held[4])
@@ -296,12 +296,12 @@ std::string number_help(number_id number, bool shaders)
     }
     if (number == LIGHT_W) {
         if (directional()) {
-            return "w = 0: parallel rays coming from the direction " + position_text();
+            return "w = 0: parallel rays from the direction " + position_text();
         }
         if (no_direction()) {
             return "w = 1: at the origin a light has no direction";
         }
-        return "w = 1: a point light at " + position_text() + coordinates_of_light(shaders);
+        return "w = 1: a point at " + position_text() + coordinates_of_light(shaders);
     }
     if (number <= EYE_Z) {
         const std::string name = std::string("eye ") + coordinate_names[number - EYE_X];

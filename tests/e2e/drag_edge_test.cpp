@@ -100,10 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
                          t.run.x.press("F11");
                      },
                      three_sixty_nine},
-        // The menu opens and takes the pointer; a left click away from it closes it.
+        // The menu opens and takes the pointer; a left click away from it closes it. The menu
+        // opens where the pointer is when the program reads the press, so the test waits for it.
         wrong_moment{"RightButtonDuringTheDrag",
                      [](Mouse& t) {
                          t.run.x.click(3);
+                         ASSERT_EQ(t.run.x.wait_for_mapped("freeglut menu", 1, patience).size(),
+                                   1U);
                          t.point_at(moved(t.spot(EYE_X), 50, -10));
                          t.run.x.button(1, false);
                          t.point_at({SIZE - 5, 5});

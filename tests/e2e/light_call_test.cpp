@@ -33,9 +33,9 @@ int differing_but_the_marker(const image& a, const image& b)
             }
         }
     }
-    return compare_pixels(a, b, 0, 0, 0, [&](int x, int y) {
-               return x < x0 - 2 || x > x1 + 2 || y < y0 - 2 || y > y1 + 2;
-           })
+    return compare_pixels(
+               a, b, 0, 0, 0,
+               [&](int x, int y) { return x < x0 - 2 || x > x1 + 2 || y < y0 - 2 || y > y1 + 2; })
         .pixels;
 }
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 class Program : public ::testing::Test {
   protected:
     xvfb server;

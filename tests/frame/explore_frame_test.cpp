@@ -249,9 +249,9 @@ TEST_F(Frame, NumbersTheKeyPanelHidesAnswerNothing)
     for (const placed_number& number : layout.numbers) {
         SCOPED_TRACE(number.number);
         const pixel_rect& box = number.box;
-        const int differing =
-            compare_frames(calls, both, 0, 0, 0, [&box](int x, int y) { return box.contains(x, y); })
-                .pixels;
+        const int differing = compare_frames(calls, both, 0, 0, 0, [&box](int x, int y) {
+                                  return box.contains(x, y);
+                              }).pixels;
         pointer = {true, box.x + box.width / 2, 500 - 1 - (box.y + box.height / 2)};
         EXPECT_EQ(lay_out_window(500, 500, stroke_measure).number,
                   differing == 0 ? number.number : NO_NUMBER)

@@ -15,12 +15,12 @@
 #include "app/orvena.h"
 #include "render/render.h"
 #include "scene_start.h"
-#include "xvfb.h"
 #include "teaching/drawing.h"
 #include "teaching/explore.h"
 #include "teaching/layout.h"
 #include "teaching/panels.h"
 #include "teaching/world_camera.h"
+#include "xvfb.h"
 
 #include <GL/freeglut_ext.h>  // glutExit: the tests run on freeglut
 

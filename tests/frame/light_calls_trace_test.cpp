@@ -119,7 +119,7 @@ std::vector<expected_call> expected_from(const std::string& text)
         // GLU's gluLookAt turns the view with one matrix, then moves the eye to the origin.
         return {{"glMultMatrixf", {}}, {"glTranslated", {-n.at(0), -n.at(1), -n.at(2)}}};
     }
-    if (starts("OpenGL keeps")) {
+    if (starts("// OpenGL keeps")) {
         return {};  // no call: what OpenGL made of the one above
     }
     ADD_FAILURE() << "a line the test does not know: " << text;

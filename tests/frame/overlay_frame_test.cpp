@@ -37,9 +37,10 @@ pixel_box line_band(double line_y, int width, int height)
 
 int differing(const picture& a, const picture& b, const pixel_box& box)
 {
-    return compare_frames(a, b, 0, 0, 0, [&box](int x, int y) {
-               return x >= box.x0 && x <= box.x1 && y >= box.y0 && y <= box.y1;
-           })
+    return compare_frames(a, b, 0, 0, 0,
+                          [&box](int x, int y) {
+                              return x >= box.x0 && x <= box.x1 && y >= box.y0 && y <= box.y1;
+                          })
         .pixels;
 }
 

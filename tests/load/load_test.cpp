@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "console_model.h"
-#include "scene_math.h"
 #include "pixel_difference.h"
+#include "scene_math.h"
 #include "x_client.h"
 #include "xvfb.h"
 
 namespace {
-
 
 // Every character the X client can type: printable ASCII and the control keys it knows.
 // Escape is left out: it ends the program.

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // Resident memory in KiB, from /proc/PID/status.
 long resident_kib(pid_t pid)
 {

@@ -158,9 +158,11 @@ TEST(Memcheck, TenSecondsOfKeysMouseAndResizesLeaveNoErrorInTheProgram)
         const auto [width, height] = x.size(window);
         if (width > 100 && height > 100) {
             sweep_pointer(x, window, width, height);
-            ASSERT_TRUE(choose_from_menu(x, window, width / 2, height / 2, MENU_PAUSE, under_memcheck));
+            ASSERT_TRUE(
+                choose_from_menu(x, window, width / 2, height / 2, MENU_PAUSE, under_memcheck));
             model.key(' ');
-            ASSERT_EQ(program.read_line(under_memcheck), expected_line(model)) << "the menu's pause";
+            ASSERT_EQ(program.read_line(under_memcheck), expected_line(model))
+                << "the menu's pause";
             // The eye back home, wherever the drags took it.
             x.type('R');
             model.key('R');

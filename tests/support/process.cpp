@@ -14,10 +14,7 @@
 #include <cstring>
 #include <stdexcept>
 
-void fail(const std::string& what)
-{
-    throw std::runtime_error(what + ": " + std::strerror(errno));
-}
+void fail(const std::string& what) { throw std::runtime_error(what + ": " + std::strerror(errno)); }
 
 int remaining_ms(clock_type::time_point deadline)
 {

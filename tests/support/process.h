@@ -25,8 +25,7 @@ class child_process {
   public:
     // Starts argv[0] (a path) with the environment changed by env: a value sets a variable,
     // an empty optional removes it.
-    child_process(const std::vector<std::string>& argv,
-                  const environment_changes& env = {});
+    child_process(const std::vector<std::string>& argv, const environment_changes& env = {});
     ~child_process();
     child_process(const child_process&) = delete;
     child_process& operator=(const child_process&) = delete;

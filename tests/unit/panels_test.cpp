@@ -160,7 +160,7 @@ TEST_P(LightCalls, ShowTheFramesCallsInOrderWithTheirValues)
 TEST(LightCalls, KeptLineShowsWhatOpenGLKept)
 {
     const float values[4] = {-0.004F, 2.81F, -7.149F, 1};
-    EXPECT_EQ(kept_line(values), "// OpenGL keeps (0.00, 2.81, -7.15, 1.00) in eye coordinates");
+    EXPECT_EQ(kept_line(values), "// OpenGL keeps (0.00, 2.81, -7.15, 1.00) in eye space");
 }
 
 // The eye after XXXyZ from home: 1.69 + 0.3, 2.9 - 0.1, 7.49 + 0.1, each rounded to two places.
@@ -281,9 +281,9 @@ TEST(LightCalls, HelpSaysHowThisFrameTakesTheNumber)
         {LIGHT_FIXED, EYE_X, false, "eye x, in world coordinates: its view carries the light too"},
         {LIGHT_VIEWPOINT, EYE_Z, true,
          "eye z, in world coordinates: the light, given before, rides with it"},
-        {LIGHT_FIXED, LIGHT_W, false, "w = 1: a point light at (0.00, 3.00, 0.00) in world"},
-        {LIGHT_MOVING, LIGHT_W, false, "w = 1: a point light at (0.00, 3.00, 0.00), turned by"},
-        {LIGHT_VIEWPOINT, LIGHT_W, false, "w = 1: a point light at (0.00, 3.00, 0.00) in eye"},
+        {LIGHT_FIXED, LIGHT_W, false, "w = 1: a point at (0.00, 3.00, 0.00) in world"},
+        {LIGHT_MOVING, LIGHT_W, false, "w = 1: a point at (0.00, 3.00, 0.00), turned by"},
+        {LIGHT_VIEWPOINT, LIGHT_W, false, "w = 1: a point at (0.00, 3.00, 0.00) in eye"},
     };
     for (const auto& c : cases) {
         light_mode = c.mode;
@@ -292,7 +292,7 @@ TEST(LightCalls, HelpSaysHowThisFrameTakesTheNumber)
     }
     light_pos[3] = 0;
     EXPECT_EQ(number_help(LIGHT_W, false),
-              "w = 0: parallel rays coming from the direction (0.00, 3.00, 0.00)");
+              "w = 0: parallel rays from the direction (0.00, 3.00, 0.00)");
     EXPECT_EQ(number_help(LIGHT_X, false).rfind("direction x", 0), 0U);
     apply_key('4');
     EXPECT_EQ(light_pos[3], 1.0F) << "a light key makes it a point light again";
