@@ -81,10 +81,10 @@ label() {
     convert "$1" -font DejaVu-Sans -pointsize 30 -fill white -undercolor black \
         -gravity northwest -annotate +10+8 "$2" "$3"
 }
-label docs/light-fixed.png "fixed, the eye at home" "$work/q1.png"
-label "$work/fixed-front.png" "fixed, the eye on the Z axis" "$work/q2.png"
-label docs/light-viewpoint.png "at the viewpoint, the eye at home" "$work/q3.png"
-label "$work/viewpoint-front.png" "at the viewpoint, on the Z axis" "$work/q4.png"
+label docs/light-fixed.png "fixed, eye at home" "$work/q1.png"
+label "$work/fixed-front.png" "fixed, eye on the Z axis" "$work/q2.png"
+label docs/light-viewpoint.png "viewpoint, eye at home" "$work/q3.png"
+label "$work/viewpoint-front.png" "viewpoint, eye on the Z axis" "$work/q4.png"
 convert \( "$work/q1.png" "$work/q2.png" -bordercolor gray40 -border 2 +append \) \
     \( "$work/q3.png" "$work/q4.png" -bordercolor gray40 -border 2 +append \) -append \
     -resize 50% -strip -colors 128 PNG8:docs/eye-moves.png
