@@ -117,9 +117,10 @@ std::vector<window_point> blue_top_points()
     return points;
 }
 
-// A click on w makes the light a direction: parallel rays from (0, 3, 0), straight down, so
-// the blue cube's top face has one colour all over, the lighting equation's for N.L = 1:
-// (0.2 ambient + 1) x (0, 0.5, 1), that is (0, 153, 255). A second click gives the frame back.
+// A click on w makes the light a direction: parallel rays from the direction (0, 3, 0),
+// straight down, so the blue cube's top face has one colour all over, the lighting equation's
+// for N.L = 1: (0.2 ambient + 1) x (0, 0.5, 1), that is (0, 153, 255). A second click gives the
+// frame back.
 TEST_F(Mouse, ClickOnWMakesTheLightADirectionAndBack)
 {
     keys(" ");
