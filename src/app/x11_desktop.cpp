@@ -111,8 +111,8 @@ bool window_manager_fills_screen()
            root_lists(display, "_NET_SUPPORTED", "_NET_WM_STATE_FULLSCREEN");
 }
 
-// The state change that the window manager specification has a client send to the root window:
-// add or remove _NET_WM_STATE_FULLSCREEN, from a normal application.
+// The message a window manager takes from a client, sent to the root window: add or remove
+// _NET_WM_STATE_FULLSCREEN, from a normal application.
 void ask_to_fill_screen(bool fill)
 {
     Display* display = glXGetCurrentDisplay();
