@@ -14,8 +14,8 @@
 
 #include "app/orvena.h"
 #include "frame_support.h"
-#include "input/commands.h"
 #include "render/render.h"
+#include "scene_start.h"
 #include "teaching/explore.h"
 #include "teaching/light_calls.h"
 #include "teaching/panels.h"
@@ -207,9 +207,7 @@ class LightCallsTrace : public Frame, public testing::WithParamInterface<trace_c
 TEST_P(LightCallsTrace, PanelShowsTheCallsTheFrameMakesInTheirOrderWithTheirValues)
 {
     const trace_case& c = GetParam();
-    for (const char* k = c.keys; *k != '\0'; ++k) {
-        apply_key(static_cast<unsigned char>(*k));
-    }
+    press_keys(c.keys);
     light_angle = c.light_angle;
     if (c.dragged != NO_NUMBER) {
         press_number(c.dragged, 0, 0, 500, 500);
@@ -320,9 +318,7 @@ class ShaderTrace : public Frame, public testing::WithParamInterface<shader_trac
 TEST_P(ShaderTrace, TheUniformIsTheLightInEyeCoordinatesAsOpenGLKeepsIt)
 {
     const shader_trace_case& c = GetParam();
-    for (const char* k = c.keys; *k != '\0'; ++k) {
-        apply_key(static_cast<unsigned char>(*k));
-    }
+    press_keys(c.keys);
     light_angle = c.light_angle;
     if (c.direction) {
         ASSERT_TRUE(flip_w());

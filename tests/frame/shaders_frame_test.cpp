@@ -11,7 +11,7 @@
 #include "app/gl.h"
 #include "app/orvena.h"
 #include "frame_support.h"
-#include "input/commands.h"
+#include "scene_start.h"
 #include "teaching/panels.h"
 #include "teaching/shader_cubes.h"
 
@@ -36,9 +36,7 @@ TEST_P(ShadersLikeTheFixedPipeline, DrawTheSameFrameUpToRounding)
 {
     const shader_case& c = GetParam();
     animate = 0;
-    for (const char* k = c.keys; *k != '\0'; ++k) {
-        apply_key(static_cast<unsigned char>(*k));
-    }
+    press_keys(c.keys);
     light_angle = c.angle;
     light_pos[3] = c.w;
     const picture fixed = draw(WINDOW_SIZE, WINDOW_SIZE);

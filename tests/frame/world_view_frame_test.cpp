@@ -11,7 +11,6 @@
 
 #include "app/orvena.h"
 #include "frame_support.h"
-#include "input/commands.h"
 #include "scene_start.h"
 #include "teaching/panels.h"
 #include "teaching/world_camera.h"
@@ -22,13 +21,6 @@ constexpr rgb YELLOW = {255, 255, 0};
 constexpr rgb CYAN = {0, 255, 255};
 
 bool yellow(rgb p) { return p.r > 200 && p.g > 200 && p.b < 80; }
-
-void press(const char* keys)
-{
-    for (const char* k = keys; *k != '\0'; ++k) {
-        apply_key(static_cast<unsigned char>(*k));
-    }
-}
 
 struct half_case {
     window_size window;
@@ -49,7 +41,7 @@ TEST_P(EyeHalf, IsTheFrameOfAWindowOfItsSize)
     animate = 0;
     for (const char* keys : {"", "L", "L", "X2"}) {
         SCOPED_TRACE(std::string("keys ") + keys);
-        press(keys);
+        press_keys(keys);
         light_angle = 33;
         const picture alone = draw_offscreen(c.eye.width, c.eye.height);
         panel_shown[PANEL_WORLD] = true;
@@ -145,7 +137,7 @@ class WorldViewLight : public Frame, public testing::WithParamInterface<light_ca
 TEST_P(WorldViewLight, StandsAtItsWorldPositionAndAloneIsYellow)
 {
     animate = 0;
-    press(GetParam().keys);
+    press_keys(GetParam().keys);
     light_angle = GetParam().angle;
     const world_shot shot = shoot_world(WINDOW_SIZE, WINDOW_SIZE);
     const ball_on_screen ball = light_ball(shot, world_light());
@@ -205,7 +197,7 @@ TEST_F(Frame, WorldViewDrawsTheMovingLightsOrbit)
         SCOPED_TRACE(std::string("keys ") + keys);
         start_scene();
         animate = 0;
-        press(keys);
+        press_keys(keys);
         world_view.zoom = -2;
         const world_shot shot = shoot_world(WINDOW_SIZE, WINDOW_SIZE);
         int found = 0;
@@ -225,7 +217,7 @@ TEST_F(Frame, WorldViewShowsTheEyeAtTheEye)
     animate = 0;
     for (const char* keys : {"", "XXXXXXXXXX", "O", "T", "RYYYYYzzzzz"}) {
         SCOPED_TRACE(std::string("keys ") + keys);
-        press(keys);
+        press_keys(keys);
         const world_shot shot = shoot_world(WINDOW_SIZE, WINDOW_SIZE);
         EXPECT_TRUE(near(
             probe_pixel(shot.pic, seen_in_world_view(shot.view, {cam_x, cam_y, cam_z})), CYAN));
@@ -246,7 +238,7 @@ TEST_F(Frame, TheViewpointsLightMovesWithTheEyeAndTheFixedOneStays)
         world_view.zoom = -4;
         const world_shot before = shoot_world(WINDOW_SIZE, WINDOW_SIZE);
         const window_point was = seen_in_world_view(before.view, world_light());
-        press("XXXXXXXXXXyyyyy");
+        press_keys("XXXXXXXXXXyyyyy");
         const world_shot after = shoot_world(WINDOW_SIZE, WINDOW_SIZE);
         const window_point is = seen_in_world_view(after.view, world_light());
         ASSERT_EQ(after.view.distance, before.view.distance) << "the view stood back";
@@ -305,7 +297,7 @@ class WorldViewLighting : public Frame, public testing::WithParamInterface<light
 TEST_P(WorldViewLighting, FacesAreLitAsTheLightsWorldPositionLightsThem)
 {
     animate = 0;
-    press(GetParam().keys);
+    press_keys(GetParam().keys);
     light_angle = GetParam().light_angle;
     // From the side of +X, +Y and +Z, whose faces it sees squarely, and in.
     world_view = {127, 68, 4};

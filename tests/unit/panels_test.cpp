@@ -96,9 +96,7 @@ TEST(CommandList, NamesEveryKeyThatDoesSomething)
         bool changes = false;
         for (const char* before : {"", "3LX"}) {
             start_scene();
-            for (const char* b = before; *b != '\0'; ++b) {
-                apply_key(static_cast<unsigned char>(*b));
-            }
+            press_keys(before);
             const std::vector<float> scene = scene_values();
             changes = !apply_key(key) || scene_values() != scene || changes;
         }
@@ -138,9 +136,7 @@ TEST_P(LightCalls, ShowTheFramesCallsInOrderWithTheirValues)
 {
     const calls_case& c = GetParam();
     start_scene();
-    for (const char* k = c.keys; *k != '\0'; ++k) {
-        apply_key(static_cast<unsigned char>(*k));
-    }
+    press_keys(c.keys);
     light_angle = c.angle;
     light_pos[3] = c.w;
     const std::vector<panel_line> lines = light_call_lines(false);
@@ -316,9 +312,7 @@ TEST_P(ShaderCalls, ShowWhatTheProgramHandsTheShader)
 {
     const shader_case& c = GetParam();
     start_scene();
-    for (const char* k = c.keys; *k != '\0'; ++k) {
-        apply_key(static_cast<unsigned char>(*k));
-    }
+    press_keys(c.keys);
     light_angle = c.angle;
     const std::vector<panel_line> lines = shader_call_lines(false);
     ASSERT_EQ(lines.size(), c.lines.size() + 1);
