@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "scene_math.h"
@@ -53,6 +54,22 @@ template <typename Test> bool eventually(Test test)
         std::this_thread::sleep_for(milliseconds(20));
     }
     return true;
+}
+
+// A window's place on the screen and its size.
+using placement = std::pair<std::pair<int, int>, std::pair<int, int>>;
+
+// Whether the window comes, within the patience, to the place and size wanted; where it stands
+// if it does not.
+testing::AssertionResult comes_to(x_client& x, unsigned long window, const placement& wanted)
+{
+    if (eventually(
+            [&] { return placement(x.place_on_screen(window), x.size(window)) == wanted; })) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << "at (" << x.place_on_screen(window).first << ", " << x.place_on_screen(window).second
+           << "), " << x.size(window).first << " x " << x.size(window).second;
 }
 
 // The window that wmctrl -lx lists as orvena.Orvena, with the title Orvena: its id, or 0, also
@@ -191,16 +208,11 @@ TEST_P(WindowManager, NamesFocusesResizesFillsTheScreenAndClosesTheWindow)
     EXPECT_GT(white, 0) << "no camera line where a 700 x 400 frame has it";
 
     // F11 fills the screen; F11 again gives the window back its size and its place.
-    const auto before = std::make_pair(x.place_on_screen(window), x.size(window));
-    const auto screen =
-        std::make_pair(std::make_pair(0, 0), std::make_pair(SCREEN_WIDTH, SCREEN_HEIGHT));
-    for (const auto& wanted : {screen, before}) {
+    const placement before(x.place_on_screen(window), x.size(window));
+    const placement screen({0, 0}, {SCREEN_WIDTH, SCREEN_HEIGHT});
+    for (const placement& wanted : {screen, before}) {
         x.press("F11");
-        EXPECT_TRUE(eventually([&] {
-            return std::make_pair(x.place_on_screen(window), x.size(window)) == wanted;
-        })) << "at ("
-            << x.place_on_screen(window).first << ", " << x.place_on_screen(window).second << "), "
-            << x.size(window).first << " x " << x.size(window).second;
+        EXPECT_TRUE(comes_to(x, window, wanted));
     }
 
     // The close button, as wmctrl presses it, ends the program with status 0.
@@ -254,18 +266,13 @@ TEST_P(WindowManagerLater, FullScreenAsksTheWindowManagerThatRunsNow)
         << "the window manager did not take the window on";
     x.watch(window);
     const auto size_before = x.size(window);
-    const auto screen =
-        std::make_pair(std::make_pair(0, 0), std::make_pair(SCREEN_WIDTH, SCREEN_HEIGHT));
+    const placement screen({0, 0}, {SCREEN_WIDTH, SCREEN_HEIGHT});
     // The keys go to the window once it has the focus, which it takes only once the window
     // manager has framed it (mutter on Debian 13 unmaps it for that after listing it).
     const auto focus = [&] { return eventually([&] { return x.take_focus(window); }); };
     ASSERT_TRUE(focus()) << "the window never took the focus";
     x.press("F11");
-    EXPECT_TRUE(eventually([&] {
-        return std::make_pair(x.place_on_screen(window), x.size(window)) == screen;
-    })) << "at ("
-        << x.place_on_screen(window).first << ", " << x.place_on_screen(window).second << "), "
-        << x.size(window).first << " x " << x.size(window).second;
+    EXPECT_TRUE(comes_to(x, window, screen));
     x.focus(window);
     x.press("F11");
     EXPECT_TRUE(eventually([&] { return x.size(window) == size_before; }))
