@@ -11,11 +11,10 @@
 #include "app/orvena.h"
 #include "bench.h"
 #include "render/render.h"
-#include "teaching/drawing.h"
-#include "teaching/explore.h"
-#include "teaching/panels.h"
-#include "teaching/shader_cubes.h"
-#include "teaching/world_camera.h"
+#include "teaching/common/state.h"
+#include "teaching/shaders/shader_cubes.h"
+#include "teaching/window/drawing.h"
+#include "teaching/world/world_camera.h"
 
 // glutMainLoopEvent: this program runs its own loop. Linux only, like the benchmark.
 #include <GL/freeglut_ext.h>
@@ -49,18 +48,19 @@ void text_frame()
     draw_overlay();
 }
 
-// The window's size, for the frames that lay it out.
+// The window's size, for the frames that lay it out, and what they show.
 int window_width = 500;
 int window_height = 500;
+teaching_state lesson;
 
 // The frame as display draws it with these panels shown.
 void lesson_frame(std::initializer_list<panel_id> shown)
 {
     for (const panel_id p : shown) {
-        panel_shown[p] = true;
+        lesson.shown[p] = true;
     }
-    draw_lesson(window_width, window_height);
-    std::fill(std::begin(panel_shown), std::end(panel_shown), false);
+    draw_lesson(lesson, window_width, window_height);
+    std::fill(std::begin(lesson.shown), std::end(lesson.shown), false);
 }
 
 // The key panel and the call panel.
@@ -72,7 +72,7 @@ void world_frame() { lesson_frame({PANEL_WORLD}); }
 // The world view turned a step each frame, as a drag turns it.
 void world_drag_frame()
 {
-    world_view.turn = (world_view.turn + 1) % TURN_STEPS;
+    lesson.world_view.turn = (lesson.world_view.turn + 1) % TURN_STEPS;
     lesson_frame({PANEL_WORLD});
 }
 
@@ -90,9 +90,9 @@ void calls_orbit_frame()
 // The frame with the lit cubes drawn by the shader program (F4).
 void shaders_frame()
 {
-    shaders_wanted = true;
-    draw_lesson(window_width, window_height);
-    shaders_wanted = false;
+    lesson.shaders_wanted = true;
+    draw_lesson(lesson, window_width, window_height);
+    lesson.shaders_wanted = false;
 }
 
 // A drag of the eye's x with the call panel and the world view shown: a step of 0.1 in every
@@ -100,10 +100,10 @@ void shaders_frame()
 // world view follows the eye.
 void number_drag_frame()
 {
-    drag.number = EYE_X;
+    lesson.drag.number = EYE_X;
     cam_x = cam_x > HOME_X ? HOME_X : HOME_X + 0.1F;
     lesson_frame({PANEL_CALLS, PANEL_WORLD});
-    drag.number = NO_NUMBER;
+    lesson.drag.number = NO_NUMBER;
     cam_x = HOME_X;
 }
 
@@ -184,14 +184,14 @@ frame_costs measure_frames(const std::string& display, double seconds_each, int 
     window_width = costs.width;
     window_height = costs.height;
     // The first F4 loads OpenGL's entry points and builds the shaders.
-    shaders_wanted = true;
+    lesson.shaders_wanted = true;
     const auto building = bench_clock::now();
-    follow_shaders();
+    follow_shaders(lesson);
     costs.first_shaders_ms =
         std::chrono::duration<double, std::milli>(bench_clock::now() - building).count();
-    shaders_wanted = false;
-    if (!shaders_built) {
-        throw std::runtime_error("the shaders did not build: " + shader_notice);
+    lesson.shaders_wanted = false;
+    if (!lesson.shaders_built) {
+        throw std::runtime_error("the shaders did not build: " + lesson.shader_notice);
     }
 
     // Rounds take turns, so a slow patch of the machine falls on every kind of frame alike.

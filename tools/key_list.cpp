@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "app/extras.h"
-#include "teaching/commands.h"
+#include "teaching/common/commands.h"
 
 int main(int argc, char** argv)
 {

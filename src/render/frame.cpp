@@ -28,17 +28,10 @@ void draw_cubes()
     glPopMatrix();
 }
 
-float light_pos_kept[4];
-
 namespace {
 
-// Hands light_pos to OpenGL, and reads back what OpenGL kept of it: the position multiplied by
-// the modelview matrix of this moment, in eye coordinates.
-void place_light()
-{
-    glLightfv(GL_LIGHT0, GL_POSITION, light_pos);
-    glGetLightfv(GL_LIGHT0, GL_POSITION, light_pos_kept);
-}
+// OpenGL keeps light_pos multiplied by the modelview matrix of this moment, in eye coordinates.
+void place_light() { glLightfv(GL_LIGHT0, GL_POSITION, light_pos); }
 
 // The marker, and for a directional light (w = 0) the line along which its rays run.
 void mark_light()

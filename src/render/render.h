@@ -22,10 +22,6 @@ void draw_light_marker(const float* pos);
 // The line from pos (x, y, z) to the origin of the current frame, unlit.
 void draw_light_rays(const float* pos);
 
-// light_pos as OpenGL kept it in the last frame: multiplied by the modelview matrix in force
-// when the frame handed it over, in eye coordinates.
-extern float light_pos_kept[4];
-
 // The three coordinate axes through the origin with their labels, unlit.
 void draw_axes();
 

@@ -136,11 +136,11 @@ TEST(OldOpenGL, F4SaysWhyAndChangesNothingElse)
     run.x.press("F4");
     const image after = settled();
     start_scene();
-    shaders_wanted = true;
-    shader_notice = "shaders need OpenGL 2.0; this one is 1.4";
+    teaching.shaders_wanted = true;
+    teaching.shader_notice = "shaders need OpenGL 2.0; this one is 1.4";
     const window_area notice = from_top(window_as_shown(SIZE, SIZE).notice.band, SIZE);
-    shaders_wanted = false;
-    shader_notice.clear();
+    teaching.shaders_wanted = false;
+    teaching.shader_notice.clear();
     int inside = 0;
     for (int y = 0; y < SIZE; ++y) {
         for (int x = 0; x < SIZE; ++x) {

@@ -18,9 +18,9 @@
 #include "pixel_difference.h"
 #include "scene_start.h"
 #include "session.h"
-#include "teaching/commands.h"
-#include "teaching/explore.h"
-#include "teaching/panels.h"
+#include "teaching/common/commands.h"
+#include "teaching/mouse/drag.h"
+#include "teaching/common/state.h"
 
 constexpr int SIZE = 500;
 // A 500 x 500 window: half its side, 250 pixels, covers the eye's range of 20 in 200 steps of
@@ -52,9 +52,9 @@ class Mouse : public ::testing::Test {
     void SetUp() override
     {
         start_scene();
-        std::fill(std::begin(panel_shown), std::end(panel_shown), false);
-        reset_world_view();
-        end_drag();
+        std::fill(std::begin(teaching.shown), std::end(teaching.shown), false);
+        teaching.world_view = WORLD_VIEW_START;
+        end_drag(teaching);
         ASSERT_NE(run.window, 0UL);
     }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "teaching/explore.h"
+#include "teaching/mouse/drag.h"
 #include "xvfb.h"
 
 namespace {
@@ -39,9 +39,9 @@ int roman_width(const char* text)
 window_layout window_as_shown(int width, int height)
 {
     const pointer_place was = pointer;
-    pointer.inside = false;
-    window_layout layout = lay_out_window(width, height, roman_width);
-    pointer = was;
+    teaching.pointer.inside = false;
+    window_layout layout = lay_out_window(teaching, width, height, roman_width);
+    teaching.pointer = was;
     return layout;
 }
 

@@ -4,8 +4,8 @@
 #ifndef ORVENA_TESTS_E2E_PANEL_SPOTS_H
 #define ORVENA_TESTS_E2E_PANEL_SPOTS_H
 
-#include "teaching/layout.h"
-#include "teaching/light_calls.h"
+#include "teaching/window/layout.h"
+#include "teaching/panels/listing.h"
 
 // A pixel of the window, from its top left corner, as X and GLUT count.
 struct window_spot {

@@ -16,11 +16,11 @@
 #include "frame_support.h"
 #include "input/commands.h"
 #include "render/render.h"
-#include "teaching/explore.h"
-#include "teaching/layout.h"
-#include "teaching/light_calls.h"
-#include "teaching/panels.h"
-#include "teaching/pixels.h"
+#include "teaching/mouse/drag.h"
+#include "teaching/window/layout.h"
+#include "teaching/panels/listing.h"
+#include "teaching/common/state.h"
+#include "teaching/common/gl_pixels.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ int stroke_measure(const char* text) { return stroke_width(text); }
 
 call_panel_layout call_panel(int width, int height)
 {
-    return lay_out_window(width, height, stroke_measure).calls;
+    return lay_out_window(teaching, width, height, stroke_measure).calls;
 }
 
 // Changing one number redraws its line inside that number's box and not left of it; where the
@@ -162,8 +162,8 @@ class NumberBoxes : public Frame, public testing::WithParamInterface<bool> {};
 TEST_P(NumberBoxes, EachNumberIsDrawnInsideTheBoxThatThePointerHits)
 {
     animate = 0;
-    panel_shown[PANEL_CALLS] = true;
-    panel_shown[PANEL_WORLD] = GetParam();
+    teaching.shown[PANEL_CALLS] = true;
+    teaching.shown[PANEL_WORLD] = GetParam();
     const picture before = draw(500, 500);
     const call_panel_layout layout = call_panel(500, 500);
     EXPECT_GE(CAPITAL * layout.scale, 9.9);
@@ -212,15 +212,15 @@ INSTANTIATE_TEST_SUITE_P(WorldView, NumberBoxes, testing::Values(false, true),
 TEST_F(Frame, HoverMarksTheNumberUnderThePointer)
 {
     animate = 0;
-    panel_shown[PANEL_CALLS] = true;
+    teaching.shown[PANEL_CALLS] = true;
     const picture plain = draw(500, 500);
     const call_panel_layout layout = call_panel(500, 500);
     for (const placed_number& number : layout.numbers) {
         SCOPED_TRACE(number.number);
         const pixel_rect& box = number.box;
-        pointer = {true, box.x + box.width / 2, 500 - 1 - (box.y + box.height / 2)};
+        teaching.pointer = {true, box.x + box.width / 2, 500 - 1 - (box.y + box.height / 2)};
         const picture hovered = draw(500, 500);
-        pointer.inside = false;
+        teaching.pointer.inside = false;
         const int edge = count(hovered, {box.x - 1, box.y, box.x - 1, box.y + box.height - 1},
                                [](rgb p) { return near(p, HIGHLIGHT); });
         EXPECT_GE(edge, box.height - 2) << "no mark left of the number";
@@ -240,9 +240,9 @@ TEST_F(Frame, HoverMarksTheNumberUnderThePointer)
 TEST_F(Frame, NumbersTheKeyPanelHidesAnswerNothing)
 {
     animate = 0;
-    panel_shown[PANEL_CALLS] = true;
+    teaching.shown[PANEL_CALLS] = true;
     const picture calls = draw(500, 500);
-    panel_shown[PANEL_KEYS] = true;
+    teaching.shown[PANEL_KEYS] = true;
     const picture both = draw(500, 500);
     const call_panel_layout layout = call_panel(500, 500);
     int hidden = 0;
@@ -252,8 +252,8 @@ TEST_F(Frame, NumbersTheKeyPanelHidesAnswerNothing)
         const int differing = compare_frames(calls, both, 0, 0, 0, [&box](int x, int y) {
                                   return box.contains(x, y);
                               }).pixels;
-        pointer = {true, box.x + box.width / 2, 500 - 1 - (box.y + box.height / 2)};
-        EXPECT_EQ(lay_out_window(500, 500, stroke_measure).number,
+        teaching.pointer = {true, box.x + box.width / 2, 500 - 1 - (box.y + box.height / 2)};
+        EXPECT_EQ(lay_out_window(teaching, 500, 500, stroke_measure).focus.number,
                   differing == 0 ? number.number : NO_NUMBER)
             << differing << " pixels of the box hidden";
         hidden += differing > 0 ? 1 : 0;
@@ -277,7 +277,7 @@ picture stroked_line(const window_size& size, const call_panel_layout& layout,
             glLineWidth(std::max(1.0F, std::round(CAPITAL * s / 10)));
             glColor3f(1, 1, 1);
             const std::string text =
-                line.filled == filled_from::kept ? kept_line(light_pos_kept) : line.text;
+                line.filled == filled_from::kept ? kept_line(last_frame().kept) : line.text;
             float pen = line.x;
             for (const char c : text) {
                 const char glyph[2] = {c, '\0'};
@@ -327,7 +327,7 @@ TEST_P(CallPanelText, EachLineIsTheStrokeFontsGlyphs)
     const int apart = GetParam().rows_apart;
     const int percent = GetParam().percent;
     animate = 0;
-    panel_shown[PANEL_CALLS] = true;
+    teaching.shown[PANEL_CALLS] = true;
     const picture glyphs = draw(size.width, size.height);
     draw(size.width, size.height);
     const picture kept = draw(size.width, size.height);
@@ -369,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CallPanelText,
 
 // Every line that the panel can show, the shaders' and those shown while the light's call is
 // moved among them, with the widest numbers within the mouse's limits, every help line included,
-// fits the width the panel keeps for them, so that its text never shrinks during a drag or a hover.
+// fits the width the panel keeps for them, whatever the mode and the numbers.
 TEST_F(Frame, EveryLineFitsThePanelsWidth)
 {
     const float kept[4] = {-26, -26, -26, 0};
@@ -380,15 +380,19 @@ TEST_F(Frame, EveryLineFitsThePanelsWidth)
         light_mode = mode;
         for (const float w : {0.0F, 1.0F}) {
             light_pos[3] = w;
-            std::vector<std::string> texts = {kept_line(kept), held_line(kept), call_help(false),
-                                              call_help(true)};
-            for (const bool moving : {false, true}) {
-                for (const auto& lines : {light_call_lines(moving), shader_call_lines(moving)}) {
-                    for (const panel_line& line : lines) {
-                        texts.push_back(line.text);
+            std::vector<std::string> texts = {kept_line(kept), held_line(kept), call_help()};
+            for (int from = 0; from < PLACE_COUNT; ++from) {
+                for (int drop = NO_PLACE; drop < PLACE_COUNT; ++drop) {
+                    texts.push_back(drop_help(from, drop));
+                }
+            }
+            for (const bool shaders : {false, true}) {
+                for (const bool lifted : {false, true}) {
+                    for (const panel_line& line : listing_lines(shaders, lifted)) {
+                        texts.push_back((line.marked ? CALL_ARROW : "") + line.text);
                     }
                 }
-                texts.push_back(moved_call_line(moving).text);
+                texts.push_back(CALL_ARROW + lifted_call(shaders).text);
             }
             for (int n = NO_NUMBER; n <= LIGHT_W; ++n) {
                 texts.push_back(number_help(static_cast<number_id>(n), false));

@@ -15,11 +15,11 @@
 #include "app/orvena.h"
 #include "render/render.h"
 #include "scene_start.h"
-#include "teaching/drawing.h"
-#include "teaching/explore.h"
-#include "teaching/layout.h"
-#include "teaching/panels.h"
-#include "teaching/world_camera.h"
+#include "teaching/window/drawing.h"
+#include "teaching/mouse/drag.h"
+#include "teaching/window/layout.h"
+#include "teaching/common/state.h"
+#include "teaching/world/world_camera.h"
 #include "xvfb.h"
 
 #include <GL/freeglut_ext.h>  // glutExit: the tests run on freeglut
@@ -28,6 +28,7 @@ namespace {
 
 std::unique_ptr<xvfb> server;
 int window = 0;
+drawn_frame last{};
 std::ofstream probe_log;  // open while a test runs, when ORVENA_PROBE_DIR is set
 
 // Materials of the two cubes and the lighting defaults the program keeps.
@@ -185,7 +186,7 @@ void expect_frame_state(int width, int height)
 void draw_window(int width, int height)
 {
     reshape(width, height);
-    draw_lesson(width, height);
+    last = draw_lesson(teaching, width, height);
     expect_frame_state(width, height);
 }
 
@@ -251,6 +252,8 @@ picture read_back(int width, int height)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "reading the frame back";
     return pic;
 }
+
+const drawn_frame& last_frame() { return last; }
 
 picture draw(int width, int height)
 {
@@ -326,7 +329,7 @@ int roman_width(const char* text) { return stroke_width(text); }
 
 world_view_shot world_view_of(int width, int height)
 {
-    const window_layout layout = lay_out_window(width, height, roman_width);
+    const window_layout layout = lay_out_window(teaching, width, height, roman_width);
     const pixel_rect& r = layout.world.view;
     const world_camera& c = layout.world.camera;
     const vec3 camera = {c.position.x, c.position.y, c.position.z};
@@ -442,11 +445,11 @@ void Frame::SetUp()
         ASSERT_TRUE(probe_log.is_open()) << "cannot write the probe log in " << dir;
     }
     start_scene();
-    std::fill(std::begin(panel_shown), std::end(panel_shown), false);
-    pointer = {false, 0, 0};
-    end_drag();
-    reset_world_view();
-    shaders_wanted = false;
+    std::fill(std::begin(teaching.shown), std::end(teaching.shown), false);
+    teaching.pointer = {false, 0, 0};
+    end_drag(teaching);
+    teaching.world_view = WORLD_VIEW_START;
+    teaching.shaders_wanted = false;
 }
 
 void Frame::TearDown() { probe_log.close(); }

@@ -13,6 +13,7 @@
 
 #include "pixel_difference.h"
 #include "scene_math.h"
+#include "teaching/window/drawing.h"
 #include "x_client.h"
 
 // The GLUT window; every viewport the tests draw into fits inside it.
@@ -59,6 +60,8 @@ struct picture {
 // test on, blending and scissor test off, line width 1, colour white, the viewport the whole
 // window and the projection the window's.
 picture draw(int width, int height);
+// The layout of the last frame drawn, and what it read back of the light.
+const drawn_frame& last_frame();
 // The same into a framebuffer object of its own, for sizes larger than the test's window.
 picture draw_offscreen(int width, int height);
 // The buffer being read as it is, for what a test draws itself.

@@ -16,10 +16,10 @@
 #include "frame_support.h"
 #include "render/render.h"
 #include "scene_start.h"
-#include "teaching/explore.h"
-#include "teaching/light_calls.h"
-#include "teaching/panels.h"
-#include "teaching/shader_cubes.h"
+#include "teaching/mouse/drag.h"
+#include "teaching/panels/listing.h"
+#include "teaching/common/state.h"
+#include "teaching/shaders/shader_cubes.h"
 
 namespace {
 
@@ -210,17 +210,17 @@ TEST_P(LightCallsTrace, PanelShowsTheCallsTheFrameMakesInTheirOrderWithTheirValu
     press_keys(c.keys);
     light_angle = c.light_angle;
     if (c.dragged != NO_NUMBER) {
-        press_number(c.dragged, 0, 0, 500, 500);
-        drag_to(c.pixels, 0);
-        end_drag();
+        press_number(teaching, c.dragged, 0, 0, 500, 500);
+        drag_to(teaching, c.pixels, 0);
+        end_drag(teaching);
     }
     if (c.direction) {
         ASSERT_TRUE(flip_w());
     }
-    panel_shown[PANEL_CALLS] = true;
+    teaching.shown[PANEL_CALLS] = true;
     const std::vector<call> calls = frame_calls();
     ASSERT_FALSE(calls.empty());
-    const std::vector<panel_line> lines = light_call_lines(false);
+    const std::vector<panel_line> lines = listing_lines(false, false);
 
     std::cout << c.name << ":\n";
     std::size_t next = 0;
@@ -229,7 +229,7 @@ TEST_P(LightCallsTrace, PanelShowsTheCallsTheFrameMakesInTheirOrderWithTheirValu
     // The title is not a call, and the last line says where the position was taken.
     for (std::size_t l = 1; l + 1 < lines.size(); ++l) {
         const bool kept = lines[l].filled == filled_from::kept;
-        const std::string text = kept ? kept_line(light_pos_kept) : lines[l].text;
+        const std::string text = kept ? kept_line(last_frame().kept) : lines[l].text;
         if (kept) {
             kept_shown = numbers_in(text);
             std::cout << "     " << text << "\n";
@@ -282,7 +282,7 @@ TEST_P(LightCallsTrace, PanelShowsTheCallsTheFrameMakesInTheirOrderWithTheirValu
             kept += in_force[col * 4 + row] * passed.at(2 + col);
         }
         EXPECT_NEAR(kept_shown[row], kept, SHOWN) << "kept " << row;
-        EXPECT_NEAR(light_pos_kept[row], kept, 1e-4) << "kept " << row;
+        EXPECT_NEAR(last_frame().kept[row], kept, 1e-4) << "kept " << row;
     }
 }
 
@@ -323,10 +323,10 @@ TEST_P(ShaderTrace, TheUniformIsTheLightInEyeCoordinatesAsOpenGLKeepsIt)
     if (c.direction) {
         ASSERT_TRUE(flip_w());
     }
-    panel_shown[PANEL_CALLS] = true;
-    shaders_wanted = true;
-    follow_shaders();
-    ASSERT_TRUE(shaders_built);
+    teaching.shown[PANEL_CALLS] = true;
+    teaching.shaders_wanted = true;
+    follow_shaders(teaching);
+    ASSERT_TRUE(teaching.shaders_built);
     const std::vector<call> calls = frame_calls();
     // The light goes first; each cube's material follows it.
     std::vector<double> handed;
@@ -343,16 +343,16 @@ TEST_P(ShaderTrace, TheUniformIsTheLightInEyeCoordinatesAsOpenGLKeepsIt)
             ? multiply(view, rotation(light_angle, light_axis[0], light_axis[1], light_axis[2]))
             : view;
     std::cout << c.name << ":\n";
-    for (const panel_line& line : shader_call_lines(false)) {
+    for (const panel_line& line : listing_lines(true, false)) {
         std::cout << "  " << (line.marked ? "=> " : "   ")
-                  << (line.filled == filled_from::held ? held_line(light_eye_held) : line.text)
+                  << (line.filled == filled_from::held ? held_line(last_frame().held) : line.text)
                   << "\n";
     }
     std::cout << "  traced: glUniform4fv(" << handed[0] << ", " << handed[1] << ", " << handed[2]
-              << ", " << handed[3] << ")\n  glGetLightfv: (" << light_pos_kept[0] << ", "
-              << light_pos_kept[1] << ", " << light_pos_kept[2] << ", " << light_pos_kept[3]
+              << ", " << handed[3] << ")\n  glGetLightfv: (" << last_frame().kept[0] << ", "
+              << last_frame().kept[1] << ", " << last_frame().kept[2] << ", " << last_frame().kept[3]
               << ")\n";
-    const std::vector<double> shown = numbers_in(held_line(light_eye_held));
+    const std::vector<double> shown = numbers_in(held_line(last_frame().held));
     ASSERT_EQ(shown.size(), 4U);
     for (std::size_t row = 0; row < 4; ++row) {
         double expected = 0;
@@ -360,8 +360,8 @@ TEST_P(ShaderTrace, TheUniformIsTheLightInEyeCoordinatesAsOpenGLKeepsIt)
             expected += to_eye[col * 4 + row] * light_pos[col];
         }
         EXPECT_NEAR(handed[row], expected, 1e-4) << "light_eye " << row;
-        EXPECT_NEAR(light_eye_held[row], handed[row], 1e-6) << "held " << row;
-        EXPECT_NEAR(light_eye_held[row], light_pos_kept[row], 1e-4) << "kept " << row;
+        EXPECT_NEAR(last_frame().held[row], handed[row], 1e-6) << "held " << row;
+        EXPECT_NEAR(last_frame().held[row], last_frame().kept[row], 1e-4) << "kept " << row;
         EXPECT_NEAR(shown[row], expected, SHOWN) << "shown " << row;
     }
 }

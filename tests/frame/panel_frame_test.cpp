@@ -11,7 +11,7 @@
 #include "app/orvena.h"
 #include "frame_support.h"
 #include "input/commands.h"
-#include "teaching/panels.h"
+#include "teaching/common/state.h"
 
 namespace {
 
@@ -21,9 +21,9 @@ bool highlighted(rgb p) { return near(p, HIGHLIGHT); }
 
 picture with_panel(panel_id panel, int width, int height)
 {
-    panel_shown[panel] = true;
+    teaching.shown[panel] = true;
     picture pic = draw_offscreen(width, height);
-    panel_shown[panel] = false;
+    teaching.shown[panel] = false;
     return pic;
 }
 
@@ -76,12 +76,12 @@ TEST_F(Frame, PanelsShownThenHiddenLeaveTheFrameAsItWas)
 {
     animate = 0;
     const picture plain = draw(500, 500);
-    std::fill(std::begin(panel_shown), std::end(panel_shown), true);
+    std::fill(std::begin(teaching.shown), std::end(teaching.shown), true);
     const picture all = draw(500, 500);
     EXPECT_GT(compare_frames(all, plain).pixels, 1000);
     // The text panels' second frame comes from the pictures the first one took.
     EXPECT_EQ(compare_frames(draw(500, 500), all).pixels, 0);
-    std::fill(std::begin(panel_shown), std::end(panel_shown), false);
+    std::fill(std::begin(teaching.shown), std::end(teaching.shown), false);
     EXPECT_EQ(compare_frames(draw(500, 500), plain).pixels, 0);
 }
 
@@ -89,7 +89,7 @@ TEST_F(Frame, PanelsShownThenHiddenLeaveTheFrameAsItWas)
 // nothing that makes a GL error (draw checks glGetError).
 TEST_F(Frame, PanelsInTinyWindowsMakeNoError)
 {
-    std::fill(std::begin(panel_shown), std::end(panel_shown), true);
+    std::fill(std::begin(teaching.shown), std::end(teaching.shown), true);
     for (const window_size size : {window_size{1, 1}, window_size{2, 2}, window_size{120, 300},
                                    window_size{500, 0}, window_size{1, 500}, window_size{500, 1}}) {
         SCOPED_TRACE(size.width);
@@ -103,7 +103,7 @@ TEST_F(Frame, PanelsInTinyWindowsMakeNoError)
 TEST_F(Frame, CallPanelFollowsTheModeAndTheEye)
 {
     animate = 0;
-    panel_shown[PANEL_CALLS] = true;
+    teaching.shown[PANEL_CALLS] = true;
     const picture fixed = draw(500, 500);
     apply_key('L');
     EXPECT_GT(compare_frames(draw(500, 500), fixed).pixels, 100) << "moving";
@@ -119,7 +119,7 @@ TEST_F(Frame, CallPanelFollowsTheModeAndTheEye)
 // cover, from the top of the panel's key colour down to the first row without it.
 TEST_F(Frame, KeyPanelCapitalsAreAtLeastTenPixelsTallAt500)
 {
-    panel_shown[PANEL_KEYS] = true;
+    teaching.shown[PANEL_KEYS] = true;
     const picture pic = draw(500, 500);
     const auto row_has_key = [&pic](int y) {
         return count_unrecorded(pic, {0, y, pic.width - 1, y}, highlighted) > 0;
@@ -153,7 +153,7 @@ std::vector<int> highlighted_rows(const picture& pic)
 // viewpoint mode that call comes before the camera's, so the marked line stands a line higher.
 TEST_F(Frame, CallPanelMarksTheLightCallAndOnlyIt)
 {
-    panel_shown[PANEL_CALLS] = true;
+    teaching.shown[PANEL_CALLS] = true;
     const std::vector<int> fixed = highlighted_rows(draw(500, 500));
     apply_key('L');
     apply_key('L');

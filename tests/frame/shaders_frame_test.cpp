@@ -12,8 +12,8 @@
 #include "app/orvena.h"
 #include "frame_support.h"
 #include "scene_start.h"
-#include "teaching/panels.h"
-#include "teaching/shader_cubes.h"
+#include "teaching/common/state.h"
+#include "teaching/shaders/shader_cubes.h"
 
 namespace {
 
@@ -40,11 +40,11 @@ TEST_P(ShadersLikeTheFixedPipeline, DrawTheSameFrameUpToRounding)
     light_angle = c.angle;
     light_pos[3] = c.w;
     const picture fixed = draw(WINDOW_SIZE, WINDOW_SIZE);
-    shaders_wanted = true;
-    follow_shaders();
-    ASSERT_TRUE(shaders_built) << shader_notice;
+    teaching.shaders_wanted = true;
+    follow_shaders(teaching);
+    ASSERT_TRUE(teaching.shaders_built) << teaching.shader_notice;
     const picture shaded = draw(WINDOW_SIZE, WINDOW_SIZE);
-    shaders_wanted = false;
+    teaching.shaders_wanted = false;
     EXPECT_LE(compare_frames(fixed, shaded, 2).pixels, 40);
 }
 
@@ -63,9 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
 // or the linker's words, and no GL error.
 TEST_F(Frame, ShadersThatDoNotBuildGiveTheirLogAndNoError)
 {
-    shaders_wanted = true;
-    follow_shaders();  // loads the entry points
-    ASSERT_TRUE(shaders_built) << shader_notice;
+    teaching.shaders_wanted = true;
+    follow_shaders(teaching);  // loads the entry points
+    ASSERT_TRUE(teaching.shaders_built) << teaching.shader_notice;
     const char* const vertex = "#version 110\nvoid main() { gl_Position = ftransform(); }\n";
     const char* const fragment = "#version 110\nvoid main() { gl_FragColor = vec4(1.0); }\n";
     const struct {

@@ -12,8 +12,8 @@
 #include "app/orvena.h"
 #include "frame_support.h"
 #include "scene_start.h"
-#include "teaching/panels.h"
-#include "teaching/world_camera.h"
+#include "teaching/common/state.h"
+#include "teaching/world/world_camera.h"
 
 namespace {
 
@@ -44,9 +44,9 @@ TEST_P(EyeHalf, IsTheFrameOfAWindowOfItsSize)
         press_keys(keys);
         light_angle = 33;
         const picture alone = draw_offscreen(c.eye.width, c.eye.height);
-        panel_shown[PANEL_WORLD] = true;
+        teaching.shown[PANEL_WORLD] = true;
         const picture split = draw_offscreen(c.window.width, c.window.height);
-        panel_shown[PANEL_WORLD] = false;
+        teaching.shown[PANEL_WORLD] = false;
         const picture black{alone.width, alone.height,
                             std::vector<std::uint8_t>(alone.pixels.size(), 0)};
         EXPECT_GT(compare_pixels(alone, black).pixels, 1000) << "nothing drawn";
@@ -75,9 +75,9 @@ struct world_shot {
 
 world_shot shoot_world(int width, int height)
 {
-    panel_shown[PANEL_WORLD] = true;
+    teaching.shown[PANEL_WORLD] = true;
     world_shot shot{draw_offscreen(width, height), world_view_of(width, height)};
-    panel_shown[PANEL_WORLD] = false;
+    teaching.shown[PANEL_WORLD] = false;
     return shot;
 }
 
@@ -198,7 +198,7 @@ TEST_F(Frame, WorldViewDrawsTheMovingLightsOrbit)
         start_scene();
         animate = 0;
         press_keys(keys);
-        world_view.zoom = -2;
+        teaching.world_view.zoom = -2;
         const world_shot shot = shoot_world(WINDOW_SIZE, WINDOW_SIZE);
         int found = 0;
         for (int degrees = 20; degrees < 360; degrees += 40) {
@@ -235,7 +235,7 @@ TEST_F(Frame, TheViewpointsLightMovesWithTheEyeAndTheFixedOneStays)
         animate = 0;
         light_mode = mode;
         // Out, so that neither the eye nor the light makes the view stand back.
-        world_view.zoom = -4;
+        teaching.world_view.zoom = -4;
         const world_shot before = shoot_world(WINDOW_SIZE, WINDOW_SIZE);
         const window_point was = seen_in_world_view(before.view, world_light());
         press_keys("XXXXXXXXXXyyyyy");
@@ -300,9 +300,9 @@ TEST_P(WorldViewLighting, FacesAreLitAsTheLightsWorldPositionLightsThem)
     press_keys(GetParam().keys);
     light_angle = GetParam().light_angle;
     // From the side of +X, +Y and +Z, whose faces it sees squarely, and in.
-    world_view = {127, 68, 4};
+    teaching.world_view = {127, 68, 4};
     const world_shot shot = shoot_world(WINDOW_SIZE, WINDOW_SIZE);
-    reset_world_view();
+    teaching.world_view = WORLD_VIEW_START;
     int lit = 0;
     int dark = 0;
     for (const cube which : {cube::grey, cube::blue}) {

@@ -9,9 +9,9 @@
 #include "app/orvena.h"
 #include "input/commands.h"
 #include "scene_start.h"
-#include "teaching/explore.h"
-#include "teaching/light_calls.h"
-#include "teaching/world_camera.h"
+#include "teaching/mouse/drag.h"
+#include "teaching/panels/listing.h"
+#include "teaching/world/world_camera.h"
 
 namespace {
 
@@ -80,9 +80,9 @@ class Drag : public ::testing::Test {
     void SetUp() override
     {
         start_scene();
-        end_drag();
+        end_drag(teaching);
     }
-    void TearDown() override { end_drag(); }
+    void TearDown() override { end_drag(teaching); }
 };
 
 // A drag follows the pointer from where it began; back there, the value is the one it began
@@ -90,20 +90,20 @@ class Drag : public ::testing::Test {
 // work from the dragged value.
 TEST_F(Drag, FollowsThePointerAndComesBackExactly)
 {
-    EXPECT_FALSE(press_number(EYE_X, 100, 200, 500, 500));
-    EXPECT_TRUE(drag_to(110, 200));
+    EXPECT_FALSE(press_number(teaching, EYE_X, 100, 200, 500, 500));
+    EXPECT_TRUE(drag_to(teaching, 110, 200));
     EXPECT_EQ(cam_x, static_cast<float>(1.69F + 0.8));
-    EXPECT_FALSE(drag_to(110, 200)) << "the same place changes nothing";
-    EXPECT_TRUE(drag_to(5000, 200));
+    EXPECT_FALSE(drag_to(teaching, 110, 200)) << "the same place changes nothing";
+    EXPECT_TRUE(drag_to(teaching, 5000, 200));
     EXPECT_EQ(cam_x, 10);
-    EXPECT_TRUE(drag_to(100, 200));
+    EXPECT_TRUE(drag_to(teaching, 100, 200));
     EXPECT_EQ(cam_x, 1.69F);
-    EXPECT_TRUE(drag_to(100, 100));
+    EXPECT_TRUE(drag_to(teaching, 100, 100));
     EXPECT_EQ(cam_x, static_cast<float>(1.69F + 8.0));
     EXPECT_EQ(cam_y, 2.9F);
     EXPECT_EQ(cam_z, 7.49F);
-    end_drag();
-    EXPECT_FALSE(drag_to(300, 300));
+    end_drag(teaching);
+    EXPECT_FALSE(drag_to(teaching, 300, 300));
     EXPECT_EQ(cam_x, static_cast<float>(1.69F + 8.0));
     apply_key('x');
     EXPECT_EQ(cam_x, static_cast<float>(static_cast<float>(1.69F + 8.0) - 0.1));
@@ -120,9 +120,9 @@ TEST_F(Drag, EachNumberMovesItsOwnValueOnly)
         for (const float* v : values) {
             before.push_back(*v);
         }
-        press_number(n, 250, 250, 500, 500);
-        drag_to(-20000, 250);
-        end_drag();
+        press_number(teaching, n, 250, 250, 500, 500);
+        drag_to(teaching, -20000, 250);
+        end_drag(teaching);
         for (std::size_t i = 0; i < 7; ++i) {
             const float limit = n <= EYE_Z ? -EYE_LIMIT : -LIGHT_LIMIT;
             EXPECT_EQ(*values[i], static_cast<int>(i) == n ? limit : before[i]) << n << " " << i;
@@ -133,13 +133,13 @@ TEST_F(Drag, EachNumberMovesItsOwnValueOnly)
 // w flips between a point and a direction, but a light at the origin has no direction to give.
 TEST_F(Drag, ClickOnWFlipsItUnlessTheLightIsAtTheOrigin)
 {
-    EXPECT_TRUE(press_number(LIGHT_W, 10, 10, 500, 500));
+    EXPECT_TRUE(press_number(teaching, LIGHT_W, 10, 10, 500, 500));
     EXPECT_EQ(light_pos[3], 0);
-    EXPECT_FALSE(drag_to(300, 300)) << "w is clicked, not dragged";
-    EXPECT_TRUE(press_number(LIGHT_W, 10, 10, 500, 500));
+    EXPECT_FALSE(drag_to(teaching, 300, 300)) << "w is clicked, not dragged";
+    EXPECT_TRUE(press_number(teaching, LIGHT_W, 10, 10, 500, 500));
     EXPECT_EQ(light_pos[3], 1);
     apply_key('4');
-    EXPECT_FALSE(press_number(LIGHT_W, 10, 10, 500, 500));
+    EXPECT_FALSE(press_number(teaching, LIGHT_W, 10, 10, 500, 500));
     EXPECT_EQ(light_pos[3], 1);
 }
 
@@ -149,19 +149,19 @@ TEST_F(Drag, ADirectionNeverShrinksToNothing)
 {
     apply_key('2');  // (3, 0, 0)
     ASSERT_TRUE(flip_w());
-    press_number(LIGHT_X, 0, 0, 500, 500);
+    press_number(teaching, LIGHT_X, 0, 0, 500, 500);
     for (int dx = 0; dx >= -400; --dx) {
-        drag_to(dx, 0);
+        drag_to(teaching, dx, 0);
         ASSERT_FALSE(no_direction()) << dx;
         ASSERT_GE(light_pos[0], -LIGHT_LIMIT);
     }
     EXPECT_EQ(light_pos[0], -5);
-    end_drag();
+    end_drag(teaching);
     ASSERT_TRUE(flip_w());
     bool reached_zero = false;
-    press_number(LIGHT_X, 0, 0, 500, 500);
+    press_number(teaching, LIGHT_X, 0, 0, 500, 500);
     for (int dx = 0; dx <= 400; ++dx) {
-        drag_to(dx, 0);
+        drag_to(teaching, dx, 0);
         reached_zero = reached_zero || light_pos[0] == 0;
     }
     EXPECT_TRUE(reached_zero);
@@ -188,9 +188,9 @@ TEST_F(Drag, TheEyeNeverReachesTheAxisItWouldLookAlong)
         cam_z = c.z;
         float& value = c.dragged == EYE_X ? cam_x : cam_z;
         bool reached_zero = false;
-        press_number(c.dragged, 0, 0, 500, 500);
+        press_number(teaching, c.dragged, 0, 0, 500, 500);
         for (int dx = 0; dx >= -400; --dx) {
-            drag_to(dx, 0);
+            drag_to(teaching, dx, 0);
             reached_zero = reached_zero || on_zero(value);
             ASSERT_FALSE(on_zero(cam_x) && on_zero(cam_z)) << dx;
             const eye_frame frame = camera_frame();
@@ -200,7 +200,7 @@ TEST_F(Drag, TheEyeNeverReachesTheAxisItWouldLookAlong)
         }
         EXPECT_EQ(value, -EYE_LIMIT);
         EXPECT_EQ(reached_zero, c.may_reach_zero);
-        end_drag();
+        end_drag(teaching);
     }
 }
 

@@ -1,6 +1,7 @@
 // The window's layout without a display, with a font of the test's own: how F3 splits the
 // window, where the call panel stands with and without the world view, which number a pixel
-// hits, and what the pointer is over when panels and views overlap.
+// hits, what the pointer is over when panels and views overlap, and where the light's call goes
+// when the mouse moves it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +10,11 @@
 
 #include "app/orvena.h"
 #include "scene_start.h"
-#include "teaching/explore.h"
-#include "teaching/layout.h"
-#include "teaching/panels.h"
+#include "teaching/common/places.h"
+#include "teaching/common/state.h"
+#include "teaching/mouse/drag.h"
+#include "teaching/window/layout.h"
+#include "teaching/window/target.h"
 
 namespace {
 
@@ -20,28 +23,22 @@ int even_width(const char* text) { return 80 * static_cast<int>(std::string(text
 
 void show_only(std::initializer_list<panel_id> panels)
 {
-    std::fill(std::begin(panel_shown), std::end(panel_shown), false);
+    std::fill(std::begin(teaching.shown), std::end(teaching.shown), false);
     for (const panel_id p : panels) {
-        panel_shown[p] = true;
+        teaching.shown[p] = true;
     }
 }
 
-window_layout lay_out(int width, int height) { return lay_out_window(width, height, even_width); }
+window_layout lay_out(int width, int height) { return lay_out_window(teaching, width, height, even_width); }
 
 class Layout : public ::testing::Test {
   protected:
     void SetUp() override
     {
         start_scene();
-        end_drag();
-        pointer = {false, 0, 0};
-        reset_world_view();
+        teaching = {};
     }
-    void TearDown() override
-    {
-        end_drag();
-        show_only({});
-    }
+    void TearDown() override { teaching = {}; }
 };
 
 struct split_case {
@@ -118,11 +115,11 @@ TEST_P(CallPanel, EachPixelHitsTheNumberDrawnThereOrNone)
 {
     const auto [width, height, world_view_shown] = GetParam();
     show_only({PANEL_CALLS});
-    panel_shown[PANEL_WORLD] = world_view_shown;
+    teaching.shown[PANEL_WORLD] = world_view_shown;
     for (int mode = 0; mode < 3; ++mode) {
         SCOPED_TRACE(mode);
         light_mode = mode;
-        pointer = {false, 0, 0};
+        teaching.pointer = {false, 0, 0};
         const window_layout window = lay_out(width, height);
         const call_panel_layout& layout = window.calls;
         const pixel_rect& panel = layout.panel;
@@ -161,9 +158,9 @@ TEST_P(CallPanel, EachPixelHitsTheNumberDrawnThereOrNone)
         const placed_number& w =
             *std::find_if(layout.numbers.begin(), layout.numbers.end(),
                           [](const placed_number& p) { return p.number == LIGHT_W; });
-        pointer = {true, w.box.x + 1, height - 1 - w.box.y};
+        teaching.pointer = {true, w.box.x + 1, height - 1 - w.box.y};
         const window_layout hovered = lay_out(width, height);
-        EXPECT_EQ(hovered.number, LIGHT_W);
+        EXPECT_EQ(hovered.focus.number, LIGHT_W);
         EXPECT_NE(hovered.calls.lines.back().text, layout.lines.back().text);
         EXPECT_EQ(hovered.calls.scale, layout.scale);
         for (std::size_t i = 0; i < layout.numbers.size(); ++i) {
@@ -193,7 +190,7 @@ TEST_F(Layout, BesideTheWorldViewTheCallPanelHidesNothingOfTheEyesView)
     const struct {
         int width, height;
         bool own_room;
-    } cases[] = {{500, 500, false}, {1280, 720, true}, {1920, 1080, true}, {500, 800, true}};
+    } cases[] = {{500, 500, false}, {1280, 720, true}, {1920, 1080, true}, {500, 1000, true}};
     show_only({PANEL_CALLS, PANEL_WORLD});
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -217,7 +214,8 @@ TEST_F(Layout, BesideTheWorldViewTheCallPanelHidesNothingOfTheEyesView)
 struct target_case {
     const char* name;
     std::vector<panel_id> panels;
-    const char* where;  // "eye", "world", "number", "panel", "keys over number", "outside"
+    // "eye", "world", "number", "panel", "call", "keys over number", "outside"
+    const char* where;
     pointer_target expected;
 };
 
@@ -238,33 +236,41 @@ TEST_P(Target, IsWhatIsDrawnOnTop)
     const target_case& c = GetParam();
     show_only({});
     for (const panel_id p : c.panels) {
-        panel_shown[p] = true;
+        teaching.shown[p] = true;
     }
     const window_layout layout = lay_out(500, 500);
     const std::string where = c.where;
     if (where == "eye") {
-        pointer = middle_of(layout.eye, 500);
+        teaching.pointer = middle_of(layout.eye, 500);
     } else if (where == "world") {
-        pointer = middle_of(layout.world.view, 500);
+        teaching.pointer = middle_of(layout.world.view, 500);
     } else if (where == "number") {
-        pointer = middle_of(layout.calls.numbers.front().box, 500);
+        teaching.pointer = middle_of(layout.calls.numbers.front().box, 500);
     } else if (where == "panel") {
         const placed_line& title = layout.calls.lines.front();
-        pointer = middle_of(title.band, 500);
+        teaching.pointer = middle_of(title.band, 500);
+    } else if (where == "call") {
+        for (const placed_line& line : layout.calls.lines) {
+            if (line.marked) {
+                teaching.pointer = middle_of(line.band, 500);
+            }
+        }
     } else if (where == "keys over number") {
         // A number under the key panel, which the call panel alone would hit.
         for (const placed_number& n : layout.calls.numbers) {
             if (layout.keys.panel.contains(n.box.x + n.box.width / 2, n.box.y + n.box.height / 2)) {
-                pointer = middle_of(n.box, 500);
+                teaching.pointer = middle_of(n.box, 500);
             }
         }
-        ASSERT_TRUE(pointer.inside) << "the key panel covers no number at 500 x 500";
+        ASSERT_TRUE(teaching.pointer.inside) << "the key panel covers no number at 500 x 500";
     } else {
-        pointer = {false, 250, 250};
+        teaching.pointer = {false, 250, 250};
     }
     const window_layout pointed = lay_out(500, 500);
-    EXPECT_EQ(pointed.target, c.expected);
-    EXPECT_EQ(pointed.number, c.expected == pointer_target::number ? EYE_X : NO_NUMBER);
+    EXPECT_EQ(pointed.focus.target, c.expected);
+    EXPECT_EQ(pointed.focus.number, c.expected == pointer_target::number
+                                        ? layout.calls.numbers.front().number
+                                        : NO_NUMBER);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -278,6 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NumberOverTheWorldView", {PANEL_CALLS, PANEL_WORLD}, "number", pointer_target::number},
         target_case{
             "PanelBetweenNumbers", {PANEL_CALLS, PANEL_WORLD}, "panel", pointer_target::call_panel},
+        target_case{"TheLightsCall", {PANEL_CALLS}, "call", pointer_target::light_call},
         target_case{"KeysOverANumber",
                     {PANEL_CALLS, PANEL_KEYS},
                     "keys over number",
@@ -294,72 +301,235 @@ TEST_F(Layout, ADragKeepsItsTargetWhereverThePointerGoes)
 {
     show_only({PANEL_CALLS, PANEL_WORLD});
     const window_layout layout = lay_out(500, 500);
-    press_number(LIGHT_Y, 10, 10, 500, 500);
+    press_number(teaching, LIGHT_Y, 10, 10, 500, 500);
     for (const pointer_place p : {pointer_place{true, -300, 900}, pointer_place{false, 0, 0},
                                   middle_of(layout.world.view, 500)}) {
-        pointer = p;
+        teaching.pointer = p;
         const window_layout dragged = lay_out(500, 500);
-        EXPECT_EQ(dragged.target, pointer_target::number);
-        EXPECT_EQ(dragged.number, LIGHT_Y);
+        EXPECT_EQ(dragged.focus.target, pointer_target::number);
+        EXPECT_EQ(dragged.focus.number, LIGHT_Y);
     }
-    end_drag();
-    press_world_view(10, 10);
+    end_drag(teaching);
+    press_world_view(teaching, 10, 10);
     for (const pointer_place p : {pointer_place{true, -300, 900}, pointer_place{false, 0, 0},
                                   middle_of(layout.calls.numbers.front().box, 500)}) {
-        pointer = p;
+        teaching.pointer = p;
         const window_layout dragged = lay_out(500, 500);
-        EXPECT_EQ(dragged.target, pointer_target::world_view);
-        EXPECT_EQ(dragged.number, NO_NUMBER);
+        EXPECT_EQ(dragged.focus.target, pointer_target::world_view);
+        EXPECT_EQ(dragged.focus.number, NO_NUMBER);
     }
 }
 
-// The marked line, taken where the pointer holds it, follows the pointer up and down, and left
-// and right as far as its length leaves room, within the panel's edges; let go, it goes to the
-// place nearest it, and the light takes that place's mode. Away from its numbers the pointer over
-// it finds the call; on them, the number.
-TEST_F(Layout, TheLightsCallFollowsThePointerToItsNearestPlace)
+// The call panel's rows, as the pointer sees them: each line's band, and which line is marked.
+struct rows_seen {
+    std::vector<pixel_rect> bands;
+    int marked;  // the marked line's index, or -1
+};
+
+rows_seen rows_of(const call_panel_layout& calls)
 {
-    show_only({PANEL_CALLS});
-    for (const bool shaders : {false, true}) {
-        SCOPED_TRACE(shaders ? "shaders" : "fixed pipeline");
-        shaders_wanted = shaders;
-        shaders_built = shaders;
-        for (int place = 0; place < PLACE_COUNT; ++place) {
-            SCOPED_TRACE(place);
-            start_scene();
-            end_drag();
-            const window_layout before = lay_out(500, 500);
-            const auto marked = std::find_if(before.calls.lines.begin(), before.calls.lines.end(),
-                                             [](const placed_line& line) { return line.marked; });
-            ASSERT_NE(marked, before.calls.lines.end());
-            pointer = {true, static_cast<int>(marked->x) + 5, 500 - 1 - (marked->band.y + 2)};
-            EXPECT_EQ(lay_out(500, 500).target, pointer_target::light_call);
-            press_light_call(5, 2);
-            const window_layout taken = lay_out(500, 500);
-            EXPECT_EQ(taken.target, pointer_target::light_call);
-            const auto there =
-                std::find_if(taken.calls.lines.begin(), taken.calls.lines.end(),
-                             [place](const placed_line& line) { return line.place == place; });
-            ASSERT_NE(there, taken.calls.lines.end());
-            pointer = {true, 100, 500 - 1 - (there->band.y + 2)};
-            const window_layout moved = lay_out(500, 500);
-            EXPECT_EQ(moved.calls.moving.band.y, there->band.y);
-            EXPECT_GE(moved.calls.moving.x, static_cast<float>(moved.calls.panel.x));
-            EXPECT_LE(moved.calls.moving.x, 95.0F);
-            EXPECT_EQ(moved.calls.drop, place);
-            EXPECT_EQ(drop_light_call(moved.calls.drop), place != 1);
-            EXPECT_EQ(light_mode, mode_of_place(place));
-            // Far past the panel's edges the call stays on the panel.
-            pointer = {true, -4000, 9000};
-            const window_layout far = lay_out(500, 500);
-            EXPECT_EQ(far.calls.moving.band.y, far.calls.panel.y);
-            EXPECT_EQ(far.calls.moving.x, far.calls.panel.x);
-            end_drag();
+    rows_seen rows{{}, -1};
+    for (std::size_t i = 0; i < calls.lines.size(); ++i) {
+        rows.bands.push_back(calls.lines[i].band);
+        if (calls.lines[i].marked) {
+            rows.marked = static_cast<int>(i);
         }
     }
-    shaders_wanted = false;
-    shaders_built = false;
+    return rows;
 }
+
+bool same_rows(const std::vector<pixel_rect>& a, const std::vector<pixel_rect>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const pixel_rect& p, const pixel_rect& q) {
+                          return p.x == q.x && p.y == q.y && p.width == q.width &&
+                                 p.height == q.height;
+                      });
+}
+
+// The row of each place, in the listing of the frame on screen.
+std::vector<pixel_rect> place_rows(const call_panel_layout& calls)
+{
+    std::vector<pixel_rect> rows(PLACE_COUNT, pixel_rect{0, 0, 0, 0});
+    for (const placed_line& line : calls.lines) {
+        if (line.place != NO_PLACE) {
+            rows[static_cast<std::size_t>(line.place)] = line.band;
+        }
+    }
+    return rows;
+}
+
+class LightCall : public Layout, public ::testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override
+    {
+        Layout::SetUp();
+        show_only({PANEL_CALLS});
+        teaching.shaders_wanted = GetParam();
+        teaching.shaders_built = GetParam();
+    }
+    // The window on screen, the pointer outside it.
+    static window_layout on_screen() { return lay_out(500, 500); }
+    // A press on the marked line, at its text's start and a pixel above its foot.
+    static pointer_place press_call(const window_layout& layout)
+    {
+        for (const placed_line& line : layout.calls.lines) {
+            if (line.marked) {
+                const pointer_place at = {true, static_cast<int>(line.x) + 5,
+                                          500 - 1 - (line.band.y + 1)};
+                teaching.pointer = at;
+                press_light_call(teaching, layout.calls, at.x, at.y, 500);
+                return at;
+            }
+        }
+        ADD_FAILURE() << "no marked line";
+        return {false, 0, 0};
+    }
+};
+
+// One listing in every mode: no row moves when the mode changes, nor when the call is taken, nor
+// as it is moved; the numbers stay in their boxes. The places stand from top to bottom in the
+// order at the viewpoint, fixed, moving, and in each mode the marked line is its own place's row.
+TEST_P(LightCall, NoRowMovesWithTheModeOrTheDrag)
+{
+    std::vector<pixel_rect> first;
+    std::vector<pixel_rect> boxes;
+    for (const int mode : {LIGHT_FIXED, LIGHT_MOVING, LIGHT_VIEWPOINT}) {
+        SCOPED_TRACE(mode);
+        light_mode = mode;
+        const window_layout layout = on_screen();
+        const rows_seen rows = rows_of(layout.calls);
+        ASSERT_EQ(rows.bands.size(), LISTING_LINES);
+        std::vector<pixel_rect> number_boxes;
+        for (const placed_number& n : layout.calls.numbers) {
+            number_boxes.push_back(n.box);
+        }
+        if (first.empty()) {
+            first = rows.bands;
+            boxes = number_boxes;
+        }
+        EXPECT_TRUE(same_rows(rows.bands, first));
+        EXPECT_TRUE(same_rows(number_boxes, boxes));
+        const std::vector<pixel_rect> places_at = place_rows(layout.calls);
+        EXPECT_GT(places_at[0].y, places_at[1].y) << "at the viewpoint above fixed";
+        EXPECT_GT(places_at[1].y, places_at[2].y) << "fixed above moving";
+        ASSERT_GE(rows.marked, 0);
+        EXPECT_EQ(rows.bands[static_cast<std::size_t>(rows.marked)].y,
+                  places_at[static_cast<std::size_t>(place_of_mode(mode))].y);
+
+        const pointer_place at = press_call(layout);
+        for (const int dy : {0, -7, 13, -40, 90}) {
+            teaching.pointer = {true, at.x + 11, at.y + dy};
+            const window_layout moving = on_screen();
+            EXPECT_TRUE(same_rows(rows_of(moving.calls).bands, first)) << dy;
+            EXPECT_EQ(rows_of(moving.calls).marked, -1) << "the call is lifted";
+            // The moved call follows the pointer, and stands on its own row at the press.
+            EXPECT_EQ(moving.calls.moving.band.y,
+                      rows.bands[static_cast<std::size_t>(rows.marked)].y - dy);
+        }
+        end_drag(teaching);
+    }
+}
+
+// Let go with the moved call's middle on any pixel row of the panel, the call goes to the place
+// whose row's middle is nearest, and at a tie stays where it was; the help line and the mark say
+// so before the release. The middles are compared doubled, in whole half pixels.
+TEST_P(LightCall, EveryRowOfTheMovedCallGoesToTheNearestPlace)
+{
+    for (const int mode : {LIGHT_FIXED, LIGHT_MOVING, LIGHT_VIEWPOINT}) {
+        SCOPED_TRACE(mode);
+        light_mode = mode;
+        const window_layout layout = on_screen();
+        const int from = place_of_mode(mode);
+        const std::vector<pixel_rect> rows = place_rows(layout.calls);
+        const pixel_rect own = rows[static_cast<std::size_t>(from)];
+        const pointer_place at = press_call(layout);
+        const pixel_rect& panel = layout.calls.panel;
+        for (int foot = panel.y; foot + own.height <= panel.y + panel.height; ++foot) {
+            // The pointer as far above its press as the moved call's foot above its own row's.
+            const pointer_place pointer = {true, at.x + 20, at.y - (foot - own.y)};
+            if (!panel.contains(pointer.x, 500 - 1 - pointer.y)) {
+                continue;
+            }
+            int nearest = from;
+            int best = std::abs(2 * own.y + own.height - (2 * foot + own.height));
+            for (int place = 0; place < PLACE_COUNT; ++place) {
+                const pixel_rect& row = rows[static_cast<std::size_t>(place)];
+                const int apart = std::abs(2 * row.y + row.height - (2 * foot + own.height));
+                if (apart < best) {
+                    best = apart;
+                    nearest = place;
+                }
+            }
+            teaching.pointer = pointer;
+            const window_layout moving = on_screen();
+            ASSERT_EQ(moving.calls.moving.band.y, foot);
+            ASSERT_EQ(moving.focus.drop, nearest) << "foot at " << foot;
+            EXPECT_EQ(moving.calls.lines.back().text, drop_help(from, nearest));
+            const pixel_rect& mark = moving.calls.drop_mark;
+            const pixel_rect& row = rows[static_cast<std::size_t>(nearest)];
+            EXPECT_TRUE(mark.y > row.y && mark.y + mark.height < row.y + row.height);
+        }
+        end_drag(teaching);
+    }
+}
+
+// Let go in the neighbouring place, the light takes that place's mode; a click, or a press let
+// go within three pixels of where it began, changes nothing; and let go outside the panel,
+// nothing either, as the picture promised: no place marked, the help line saying so.
+TEST_P(LightCall, ReleasesGiveThePlaceMarkedOrNothing)
+{
+    struct release {
+        const char* name;
+        int dx, dy;  // from the press, in pixels, y down
+        bool outside;
+    };
+    for (const int mode : {LIGHT_FIXED, LIGHT_MOVING, LIGHT_VIEWPOINT}) {
+        SCOPED_TRACE(mode);
+        const int from = place_of_mode(mode);
+        light_mode = mode;
+        const window_layout layout = on_screen();
+        const std::vector<pixel_rect> rows = place_rows(layout.calls);
+        const pixel_rect& panel = layout.calls.panel;
+        std::vector<release> releases = {
+            {"click", 0, 0, false},     {"three right, three down", 3, 3, false},
+            {"three up", 0, -3, false}, {"above the panel", 0, -500, true},
+            {"below the panel", 0, 500, true}};
+        for (const int place : {from - 1, from + 1}) {
+            if (place >= 0 && place < PLACE_COUNT) {
+                releases.push_back({place < from ? "to the place above" : "to the place below", 0,
+                                    rows[static_cast<std::size_t>(from)].y -
+                                        rows[static_cast<std::size_t>(place)].y,
+                                    false});
+            }
+        }
+        for (const release& r : releases) {
+            SCOPED_TRACE(r.name);
+            light_mode = mode;
+            const pointer_place at = press_call(layout);
+            teaching.pointer = {true, at.x + r.dx, at.y + r.dy};
+            const window_layout held = on_screen();
+            EXPECT_EQ(held.calls.drop_mark.empty(), r.outside);
+            const int expected = r.outside                ? NO_PLACE
+                                 : r.dx == 0 && r.dy == 0 ? from
+                                 : std::abs(r.dy) <= 3    ? from
+                                                          : (r.dy < 0 ? from - 1 : from + 1);
+            EXPECT_EQ(held.focus.drop, expected);
+            EXPECT_EQ(held.calls.lines.back().text, drop_help(from, expected));
+            EXPECT_EQ(let_go_of_light_call(teaching, held.calls, teaching.pointer.x,
+                                           teaching.pointer.y, 500),
+                      expected != NO_PLACE && expected != from);
+            EXPECT_EQ(light_mode, expected == NO_PLACE ? mode : places[expected].mode);
+            EXPECT_FALSE(teaching.drag.call);
+            EXPECT_TRUE(panel.contains(at.x, 500 - 1 - at.y));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listings, LightCall, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return std::string(info.param ? "Shaders" : "FixedPipeline");
+                         });
 
 // A window with no room, or no pixel high or wide, has no number to hit, whatever is shown; what
 // little of a panel it keeps lies inside it, and the views never get a negative size.
@@ -369,7 +539,7 @@ TEST_F(Layout, TinyWindowsHaveNothingToHit)
     for (const auto& [width, height] : {std::pair{1, 1}, std::pair{500, 0}, std::pair{0, 500},
                                         std::pair{1, 500}, std::pair{500, 1}, std::pair{0, 0}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        pointer = {true, 0, 0};
+        teaching.pointer = {true, 0, 0};
         const window_layout layout = lay_out(width, height);
         EXPECT_TRUE(layout.calls.numbers.empty());
         for (const pixel_rect& r : {layout.calls.panel, layout.keys.panel}) {
@@ -380,7 +550,7 @@ TEST_F(Layout, TinyWindowsHaveNothingToHit)
         EXPECT_GE(layout.eye.height, 0);
         EXPECT_GE(layout.world.view.width, 0);
         EXPECT_GE(layout.world.view.height, 0);
-        EXPECT_NE(layout.target, pointer_target::number);
+        EXPECT_NE(layout.focus.target, pointer_target::number);
     }
 }
 

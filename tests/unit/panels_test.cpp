@@ -12,14 +12,15 @@
 #include "input/commands.h"
 #include "scene_math.h"
 #include "scene_start.h"
-#include "teaching/commands.h"
-#include "teaching/light_calls.h"
-#include "teaching/panels.h"
-#include "teaching/world_camera.h"
+#include "teaching/common/commands.h"
+#include "teaching/common/places.h"
+#include "teaching/panels/listing.h"
+#include "teaching/common/state.h"
+#include "teaching/world/world_camera.h"
 
 namespace {
 
-void hide_panels() { std::fill(std::begin(panel_shown), std::end(panel_shown), false); }
+void hide_panels() { std::fill(std::begin(teaching.shown), std::end(teaching.shown), false); }
 
 std::vector<float> scene_values()
 {
@@ -36,7 +37,7 @@ TEST(TeachingKeys, EachRunsItsOwnCommandAndNothingElse)
 {
     start_scene();
     hide_panels();
-    full_screen_wanted = false;
+    teaching.full_screen_wanted = false;
     const std::vector<float> scene = scene_values();
     const struct {
         int key;
@@ -46,31 +47,31 @@ TEST(TeachingKeys, EachRunsItsOwnCommandAndNothingElse)
         SCOPED_TRACE(c.key);
         EXPECT_TRUE(run_special_key(c.key));
         for (int p = 0; p < PANEL_COUNT; ++p) {
-            EXPECT_EQ(panel_shown[p], p == c.panel) << "panel " << p;
+            EXPECT_EQ(teaching.shown[p], p == c.panel) << "panel " << p;
         }
         EXPECT_TRUE(run_special_key(c.key));
-        EXPECT_FALSE(panel_shown[c.panel]);
+        EXPECT_FALSE(teaching.shown[c.panel]);
     }
     EXPECT_TRUE(run_special_key(11));
-    EXPECT_TRUE(full_screen_wanted);
+    EXPECT_TRUE(teaching.full_screen_wanted);
     EXPECT_TRUE(run_special_key(11));
-    EXPECT_FALSE(full_screen_wanted);
-    shaders_wanted = false;
+    EXPECT_FALSE(teaching.full_screen_wanted);
+    teaching.shaders_wanted = false;
     EXPECT_TRUE(run_special_key(4));
-    EXPECT_TRUE(shaders_wanted);
+    EXPECT_TRUE(teaching.shaders_wanted);
     EXPECT_TRUE(run_special_key(4));
-    EXPECT_FALSE(shaders_wanted);
-    world_view = {3, -7, 5};
+    EXPECT_FALSE(teaching.shaders_wanted);
+    teaching.world_view = {3, -7, 5};
     EXPECT_TRUE(run_special_key(106));
-    EXPECT_EQ(world_view.turn, WORLD_VIEW_START.turn);
-    EXPECT_EQ(world_view.tilt, WORLD_VIEW_START.tilt);
-    EXPECT_EQ(world_view.zoom, WORLD_VIEW_START.zoom);
+    EXPECT_EQ(teaching.world_view.turn, WORLD_VIEW_START.turn);
+    EXPECT_EQ(teaching.world_view.tilt, WORLD_VIEW_START.tilt);
+    EXPECT_EQ(teaching.world_view.zoom, WORLD_VIEW_START.zoom);
     for (const int other : {0, 5, 10, 12, 100, 101, 102, 103, 104, 105, 107, 108}) {
         EXPECT_FALSE(run_special_key(other)) << other;
     }
     EXPECT_FALSE(
-        std::any_of(std::begin(panel_shown), std::end(panel_shown), [](bool on) { return on; }));
-    EXPECT_FALSE(full_screen_wanted);
+        std::any_of(std::begin(teaching.shown), std::end(teaching.shown), [](bool on) { return on; }));
+    EXPECT_FALSE(teaching.full_screen_wanted);
     EXPECT_EQ(scene_values(), scene);
 }
 
@@ -119,119 +120,165 @@ TEST(CommandList, NamesEveryKeyThatDoesSomething)
 
 struct calls_case {
     const char* name;
+    bool shaders;
     const char* keys;  // from the start values
     float angle;
     float w;
-    std::vector<std::string> calls;  // after the title; the marked one starts with '>'
+    // After the title: the marked line starts with '>', a dimmed one with '~'.
+    std::vector<std::string> lines;
 };
 
 void PrintTo(const calls_case& c, std::ostream* os) { *os << c.name; }
 
-// The line of what OpenGL kept, which the frame fills in.
+// The lines that the frame fills in: what OpenGL kept, what was handed to the shader.
 const char* const kept = "(kept)";
+const char* const held = "(held)";
 
-class LightCalls : public ::testing::TestWithParam<calls_case> {};
+class Listing : public ::testing::TestWithParam<calls_case> {};
 
-TEST_P(LightCalls, ShowTheFramesCallsInOrderWithTheirValues)
+// The listing shows the frame's calls in their order with their values, as code: every place
+// the light's call can stand, the call in its mode's place and marked, and what the mode does not
+// do as dimmed comments; as many lines in every mode. The eye after XXXyZ from home: 1.69 + 0.3,
+// 2.9 - 0.1, 7.49 + 0.1, each rounded to two places.
+TEST_P(Listing, ShowsTheFramesCallsInOrderWithTheirValues)
 {
     const calls_case& c = GetParam();
     start_scene();
     press_keys(c.keys);
     light_angle = c.angle;
     light_pos[3] = c.w;
-    const std::vector<panel_line> lines = light_call_lines(false);
-    ASSERT_EQ(lines.size(), c.calls.size() + 1);
-    EXPECT_EQ(lines[0].text, "This frame places the camera and the light with:");
+    const std::vector<panel_line> lines = listing_lines(c.shaders, false);
+    ASSERT_EQ(lines.size(), c.lines.size() + 1);
+    ASSERT_EQ(lines.size() + 1, LISTING_LINES) << "with the help line";
+    EXPECT_EQ(lines[0].text, c.shaders ? "This frame gives the shader the light with:"
+                                       : "This frame places the camera and the light with:");
     EXPECT_FALSE(lines[0].marked);
-    for (std::size_t i = 0; i < c.calls.size(); ++i) {
-        const bool marked = c.calls[i][0] == '>';
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+        const char mark = c.lines[i][0];
         const panel_line& line = lines[i + 1];
-        EXPECT_EQ(line.filled == filled_from::kept ? std::string(kept) : line.text,
-                  marked ? c.calls[i].substr(1) : c.calls[i]);
-        EXPECT_EQ(line.marked, marked) << line.text;
+        const std::string text = line.filled == filled_from::kept   ? kept
+                                 : line.filled == filled_from::held ? held
+                                                                    : line.text;
+        EXPECT_EQ(text, mark == '>' || mark == '~' ? c.lines[i].substr(1) : c.lines[i]);
+        EXPECT_EQ(line.marked, mark == '>') << line.text;
+        EXPECT_EQ(line.dimmed, mark == '~') << line.text;
     }
 }
 
 // What the frame read back from OpenGL, with two places and no sign on a zero.
-TEST(LightCalls, KeptLineShowsWhatOpenGLKept)
+TEST(Listing, ReadBackLinesShowWhatOpenGLKeptAndWasHanded)
 {
     const float values[4] = {-0.004F, 2.81F, -7.149F, 1};
     EXPECT_EQ(kept_line(values), "// OpenGL keeps (0.00, 2.81, -7.15, 1.00) in eye space");
+    EXPECT_EQ(held_line(values), "// handed to the shader: (0.00, 2.81, -7.15, 1.00)");
 }
 
-// The eye after XXXyZ from home: 1.69 + 0.3, 2.9 - 0.1, 7.49 + 0.1, each rounded to two places.
+const std::vector<std::string> fixed_lines(const char* array, const char* look_at,
+                                           const char* rotation, int place, const char* taken)
+{
+    const char* const empty[] = {"~// glLightfv here: the light at the viewpoint",
+                                 "~// glLightfv here: the light fixed",
+                                 "~// glLightfv here: the light moving"};
+    const std::string call = ">glLightfv(GL_LIGHT0, GL_POSITION, light_pos);";
+    const bool moving = place == 2;
+    const std::string dim = moving ? "" : "~// ";
+    return {array,
+            "glLoadIdentity();",
+            place == 0 ? call : empty[0],
+            look_at,
+            place == 1 ? call : empty[1],
+            dim + "glPushMatrix();",
+            dim + rotation,
+            place == 2 ? call : empty[2],
+            dim + "glPopMatrix();",
+            kept,
+            taken};
+}
+
+const std::vector<std::string> shader_lines(const char* light, const char* eye, const char* axis,
+                                            const char* orbit, int place, const char* taken)
+{
+    const char* const expressions[] = {"glm::vec4 light_eye = light_pos;",
+                                       "glm::vec4 light_eye = view * light_pos;",
+                                       "glm::vec4 light_eye = view * orbit * light_pos;"};
+    std::vector<std::string> lines = {
+        light, eye, "glm::mat4 view = glm::lookAt(eye, glm::vec3(0), glm::vec3(0, 1, 0));",
+        std::string(place == 2 ? "" : "~// ") + axis, std::string(place == 2 ? "" : "~// ") + orbit};
+    for (int p = 0; p < 3; ++p) {
+        lines.push_back(p == place ? std::string(">") + expressions[p]
+                                   : std::string("~// ") + expressions[p]);
+    }
+    lines.insert(lines.end(),
+                 {"glUniform4fv(light_eye_at, 1, glm::value_ptr(light_eye));", held, taken});
+    return lines;
+}
+
+const char* const home_look_at = "gluLookAt(1.69, 2.90, 7.49,  0, 0, 0,  0, 1, 0);";
+const char* const no_rotation = "glRotatef(0.00f, 0.00f, 0.00f, 1.00f);";
+
 INSTANTIATE_TEST_SUITE_P(
-    Modes, LightCalls,
+    Modes, Listing,
     ::testing::Values(
-        calls_case{"Fixed",
-                   "",
-                   0,
-                   1,
-                   {"glLoadIdentity();", "gluLookAt(1.69, 2.90, 7.49,  0, 0, 0,  0, 1, 0);",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, { 0.00, 3.00, 0.00, 1.00 });", kept,
-                    "// taken in world coordinates"}},
-        calls_case{"FixedAfterTheEyeMoved",
-                   "XXXyZ2",
-                   0,
-                   1,
-                   {"glLoadIdentity();", "gluLookAt(1.99, 2.80, 7.59,  0, 0, 0,  0, 1, 0);",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, { 3.00, 0.00, 0.00, 1.00 });", kept,
-                    "// taken in world coordinates"}},
-        calls_case{"FixedDirection",
-                   "",
-                   0,
-                   0,
-                   {"glLoadIdentity();", "gluLookAt(1.69, 2.90, 7.49,  0, 0, 0,  0, 1, 0);",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, { 0.00, 3.00, 0.00, 0.00 });", kept,
-                    "// taken in world coordinates: a direction, parallel rays"}},
-        calls_case{"Moving",
-                   "L",
-                   37,
-                   1,
-                   {"glLoadIdentity();", "gluLookAt(1.69, 2.90, 7.49,  0, 0, 0,  0, 1, 0);",
-                    "glPushMatrix();", "glRotatef(37.00, 0.00, 0.00, 1.00);",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, { 0.00, 3.00, 0.00, 1.00 });", kept,
-                    "glPopMatrix();",
-                    "// taken in world coordinates turned by the angle about the axis"}},
-        calls_case{"MovingAboutX",
-                   "L3T",
-                   360,
-                   1,
-                   {"glLoadIdentity();", "gluLookAt(1.69, 2.90, -7.49,  0, 0, 0,  0, 1, 0);",
-                    "glPushMatrix();", "glRotatef(360.00, 1.00, 0.00, 0.00);",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, { 0.00, 0.00, 3.00, 1.00 });", kept,
-                    "glPopMatrix();",
-                    "// taken in world coordinates turned by the angle about the axis"}},
-        calls_case{"MovingDirection",
-                   "L2",
-                   90,
-                   0,
-                   {"glLoadIdentity();", "gluLookAt(1.69, 2.90, 7.49,  0, 0, 0,  0, 1, 0);",
-                    "glPushMatrix();", "glRotatef(90.00, 0.00, 0.00, 1.00);",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, { 3.00, 0.00, 0.00, 0.00 });", kept,
-                    "glPopMatrix();",
-                    "// taken in world coordinates turned by the angle: a direction"}},
-        calls_case{"Viewpoint",
-                   "LlO4",
-                   12,
-                   1,
-                   {"glLoadIdentity();",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, { 0.00, 0.00, 0.00, 1.00 });", kept,
-                    "gluLookAt(0.00, 0.00, 5.00,  0, 0, 0,  0, 1, 0);",
-                    "// taken in eye coordinates: the light moves with the eye"}},
-        calls_case{"ViewpointDirection",
-                   "LlO",
-                   12,
-                   0,
-                   {"glLoadIdentity();",
-                    ">glLightfv(GL_LIGHT0, GL_POSITION, { 0.00, 3.00, 0.00, 0.00 });", kept,
-                    "gluLookAt(0.00, 0.00, 5.00,  0, 0, 0,  0, 1, 0);",
-                    "// taken in eye coordinates: a direction that turns with the eye"}}),
+        calls_case{"Fixed", false, "", 0, 1,
+                   fixed_lines("GLfloat light_pos[] = { 0.00f, 3.00f, 0.00f, 1.00f };",
+                               home_look_at, no_rotation, 1, "// taken in world coordinates")},
+        calls_case{"FixedAfterTheEyeMoved", false, "XXXyZ2", 0, 1,
+                   fixed_lines("GLfloat light_pos[] = { 3.00f, 0.00f, 0.00f, 1.00f };",
+                               "gluLookAt(1.99, 2.80, 7.59,  0, 0, 0,  0, 1, 0);", no_rotation,
+                               1, "// taken in world coordinates")},
+        calls_case{"FixedDirection", false, "", 0, 0,
+                   fixed_lines("GLfloat light_pos[] = { 0.00f, 3.00f, 0.00f, 0.00f };",
+                               home_look_at, no_rotation, 1,
+                               "// taken in world coordinates: a direction, parallel rays")},
+        calls_case{"Moving", false, "L", 37, 1,
+                   fixed_lines("GLfloat light_pos[] = { 0.00f, 3.00f, 0.00f, 1.00f };",
+                               home_look_at, "glRotatef(37.00f, 0.00f, 0.00f, 1.00f);", 2,
+                               "// taken in world coordinates turned by the angle about the axis")},
+        calls_case{"MovingAboutX", false, "L3T", 360, 1,
+                   fixed_lines("GLfloat light_pos[] = { 0.00f, 0.00f, 3.00f, 1.00f };",
+                               "gluLookAt(1.69, 2.90, -7.49,  0, 0, 0,  0, 1, 0);",
+                               "glRotatef(360.00f, 1.00f, 0.00f, 0.00f);", 2,
+                               "// taken in world coordinates turned by the angle about the axis")},
+        calls_case{"MovingDirection", false, "L2", 90, 0,
+                   fixed_lines("GLfloat light_pos[] = { 3.00f, 0.00f, 0.00f, 0.00f };",
+                               home_look_at, "glRotatef(90.00f, 0.00f, 0.00f, 1.00f);", 2,
+                               "// taken in world coordinates turned by the angle: a direction")},
+        calls_case{"Viewpoint", false, "LlO4", 12, 1,
+                   fixed_lines("GLfloat light_pos[] = { 0.00f, 0.00f, 0.00f, 1.00f };",
+                               "gluLookAt(0.00, 0.00, 5.00,  0, 0, 0,  0, 1, 0);",
+                               "glRotatef(12.00f, 0.00f, 0.00f, 1.00f);", 0,
+                               "// taken in eye coordinates: the light moves with the eye")},
+        calls_case{"ViewpointDirection", false, "LlO", 12, 0,
+                   fixed_lines("GLfloat light_pos[] = { 0.00f, 3.00f, 0.00f, 0.00f };",
+                               "gluLookAt(0.00, 0.00, 5.00,  0, 0, 0,  0, 1, 0);",
+                               "glRotatef(12.00f, 0.00f, 0.00f, 1.00f);", 0,
+                               "// taken in eye coordinates: a direction that turns with the eye")},
+        calls_case{"ShadersFixed", true, "", 0, 1,
+                   shader_lines("glm::vec4 light_pos(0.00f, 3.00f, 0.00f, 1.00f);",
+                                "glm::vec3 eye(1.69f, 2.90f, 7.49f);",
+                                "glm::vec3 axis(0.00f, 0.00f, 1.00f);",
+                                "glm::mat4 orbit = glm::rotate(glm::mat4(1), glm::radians(0.00f), "
+                                "axis);",
+                                1, "// light_pos seen from the eye: the light stays in the world")},
+        calls_case{"ShadersMoving", true, "L3", 37, 1,
+                   shader_lines("glm::vec4 light_pos(0.00f, 0.00f, 3.00f, 1.00f);",
+                                "glm::vec3 eye(1.69f, 2.90f, 7.49f);",
+                                "glm::vec3 axis(1.00f, 0.00f, 0.00f);",
+                                "glm::mat4 orbit = glm::rotate(glm::mat4(1), glm::radians(37.00f), "
+                                "axis);",
+                                2, "// light_pos turned by the orbit, then seen from the eye")},
+        calls_case{"ShadersViewpoint", true, "LLO", 0, 1,
+                   shader_lines("glm::vec4 light_pos(0.00f, 3.00f, 0.00f, 1.00f);",
+                                "glm::vec3 eye(0.00f, 0.00f, 5.00f);",
+                                "glm::vec3 axis(0.00f, 0.00f, 1.00f);",
+                                "glm::mat4 orbit = glm::rotate(glm::mat4(1), glm::radians(0.00f), "
+                                "axis);",
+                                0, "// light_pos taken as it is: the light moves with the eye")}),
     [](const ::testing::TestParamInfo<calls_case>& info) { return std::string(info.param.name); });
 
-// The seven numbers the mouse can change stand once each where the text shows their values: the
-// eye in gluLookAt, light_pos in glLightfv, in every mode.
-TEST(LightCalls, NumbersStandWhereTheirValuesAreShown)
+// The seven numbers the mouse can change stand once each where the text shows their values, in
+// the same line and place in every mode: the eye in gluLookAt, light_pos in its array.
+TEST(Listing, NumbersStandWhereTheirValuesAreShown)
 {
     start_scene();
     cam_x = -9.87F;
@@ -240,23 +287,34 @@ TEST(LightCalls, NumbersStandWhereTheirValuesAreShown)
     light_pos[3] = 0;
     const float* const values[] = {&cam_x,        &cam_y,        &cam_z,       &light_pos[0],
                                    &light_pos[1], &light_pos[2], &light_pos[3]};
-    for (int mode = 0; mode < 3; ++mode) {
-        SCOPED_TRACE(mode);
-        light_mode = mode;
-        std::vector<int> seen(7, 0);
-        for (const panel_line& line : light_call_lines(false)) {
-            for (const number_span& span : line.numbers) {
-                ASSERT_GE(span.number, EYE_X);
-                ASSERT_LE(span.number, LIGHT_W);
-                ASSERT_LE(span.end, line.text.size());
-                ++seen[static_cast<std::size_t>(span.number)];
-                const std::string text = line.text.substr(span.begin, span.end - span.begin);
-                EXPECT_NEAR(std::stod(text), *values[span.number], 0.005) << line.text;
-                EXPECT_EQ(text.find_first_not_of("-0123456789."), std::string::npos) << text;
-                EXPECT_EQ(line.marked, span.number >= LIGHT_X) << line.text;
+    for (const bool shaders : {false, true}) {
+        std::vector<std::pair<std::size_t, std::size_t>> where;
+        for (int mode = 0; mode < 3; ++mode) {
+            SCOPED_TRACE(mode);
+            light_mode = mode;
+            std::vector<int> seen(7, 0);
+            std::vector<std::pair<std::size_t, std::size_t>> found(7);
+            const std::vector<panel_line> lines = listing_lines(shaders, false);
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const panel_line& line = lines[i];
+                for (const number_span& span : line.numbers) {
+                    ASSERT_GE(span.number, EYE_X);
+                    ASSERT_LE(span.number, LIGHT_W);
+                    ASSERT_LE(span.end, line.text.size());
+                    ++seen[static_cast<std::size_t>(span.number)];
+                    found[static_cast<std::size_t>(span.number)] = {i, span.begin};
+                    const std::string text = line.text.substr(span.begin, span.end - span.begin);
+                    EXPECT_NEAR(std::stod(text), *values[span.number], 0.005) << line.text;
+                    EXPECT_EQ(text.find_first_not_of("-0123456789."), std::string::npos) << text;
+                    EXPECT_FALSE(line.marked) << line.text;
+                }
             }
+            EXPECT_EQ(seen, std::vector<int>(7, 1));
+            if (where.empty()) {
+                where = found;
+            }
+            EXPECT_EQ(found, where) << "the numbers moved";
         }
-        EXPECT_EQ(seen, std::vector<int>(7, 1));
     }
 }
 
@@ -295,67 +353,9 @@ TEST(LightCalls, HelpSaysHowThisFrameTakesTheNumber)
     EXPECT_EQ(number_help(LIGHT_W, false), "w = 1: at the origin a light has no direction");
 }
 
-struct shader_case {
-    const char* name;
-    const char* keys;
-    float angle;
-    std::vector<std::string> lines;  // after the title; the marked one starts with '>'
-};
-
-void PrintTo(const shader_case& c, std::ostream* os) { *os << c.name; }
-
-class ShaderCalls : public ::testing::TestWithParam<shader_case> {};
-
-// Under F4 the panel shows what the program hands the shader: the view from the eye, the light
-// worked out in eye coordinates in the way of the mode, the uniform, and what the program holds.
-TEST_P(ShaderCalls, ShowWhatTheProgramHandsTheShader)
-{
-    const shader_case& c = GetParam();
-    start_scene();
-    press_keys(c.keys);
-    light_angle = c.angle;
-    const std::vector<panel_line> lines = shader_call_lines(false);
-    ASSERT_EQ(lines.size(), c.lines.size() + 1);
-    EXPECT_EQ(lines[0].text, "This frame gives the shader the light with:");
-    for (std::size_t i = 0; i < c.lines.size(); ++i) {
-        const bool marked = c.lines[i][0] == '>';
-        const panel_line& line = lines[i + 1];
-        EXPECT_EQ(line.filled == filled_from::held ? std::string("(held)") : line.text,
-                  marked ? c.lines[i].substr(1) : c.lines[i]);
-        EXPECT_EQ(line.marked, marked) << line.text;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ShaderCalls,
-    ::testing::Values(shader_case{"Fixed",
-                                  "",
-                                  0,
-                                  {"view = lookAt(eye (1.69, 2.90, 7.49), origin, up)",
-                                   ">light_eye = view * vec4(0.00, 3.00, 0.00, 1.00)",
-                                   "glUniform4fv(light_position, 1, light_eye);", "(held)",
-                                   "// light_pos seen from the eye: the light stays in the world"}},
-                      shader_case{"Moving",
-                                  "L3",
-                                  37,
-                                  {"view = lookAt(eye (1.69, 2.90, 7.49), origin, up)",
-                                   "orbit = rotate(37.00, (1.00, 0.00, 0.00))",
-                                   ">light_eye = view * orbit * vec4(0.00, 0.00, 3.00, 1.00)",
-                                   "glUniform4fv(light_position, 1, light_eye);", "(held)",
-                                   "// light_pos turned by the orbit, then seen from the eye"}},
-                      shader_case{"Viewpoint",
-                                  "LLO",
-                                  0,
-                                  {"view = lookAt(eye (0.00, 0.00, 5.00), origin, up)",
-                                   ">light_eye = vec4(0.00, 3.00, 0.00, 1.00)",
-                                   "glUniform4fv(light_position, 1, light_eye);", "(held)",
-                                   "// light_pos taken as it is: the light moves with the eye"}}),
-    [](const ::testing::TestParamInfo<shader_case>& info) { return std::string(info.param.name); });
-
-// While the light's call is moved it stands in none of its places: the panel shows each of the
-// three places, from the top the viewpoint's, the fixed light's and the moving light's, and the
-// rotation's lines in every mode, dimmed where the mode makes no rotation; nothing is read back.
-TEST(LightCalls, WhileTheCallIsMovedEveryPlaceShows)
+// While the light's call is moved it stands in none of its places: its own place shows what
+// the others show, dimmed like them; nothing else of the listing changes.
+TEST(Listing, WhileTheCallIsLiftedItsPlaceShowsAsTheOthers)
 {
     for (const bool shaders : {false, true}) {
         for (int mode = 0; mode < 3; ++mode) {
@@ -363,34 +363,29 @@ TEST(LightCalls, WhileTheCallIsMovedEveryPlaceShows)
                          std::to_string(mode));
             start_scene();
             light_mode = mode;
-            const std::vector<panel_line> lines =
-                shaders ? shader_call_lines(true) : light_call_lines(true);
-            std::vector<int> places;
-            int rotation_lines = 0;
-            for (const panel_line& line : lines) {
-                EXPECT_FALSE(line.marked) << line.text;
-                EXPECT_EQ(line.filled, filled_from::nothing) << line.text;
-                if (line.place != NO_PLACE) {
-                    places.push_back(line.place);
-                    EXPECT_TRUE(line.dimmed);
-                } else if (line.text.find("otat") != std::string::npos ||
-                           line.text.find("Matrix") != std::string::npos) {
-                    ++rotation_lines;
-                    EXPECT_EQ(line.dimmed, mode != LIGHT_MOVING) << line.text;
+            const std::vector<panel_line> on = listing_lines(shaders, false);
+            const std::vector<panel_line> lifted = listing_lines(shaders, true);
+            ASSERT_EQ(lifted.size(), on.size());
+            std::vector<int> shown_places;
+            for (std::size_t i = 0; i < lifted.size(); ++i) {
+                EXPECT_FALSE(lifted[i].marked) << lifted[i].text;
+                if (lifted[i].place != NO_PLACE) {
+                    shown_places.push_back(lifted[i].place);
+                    EXPECT_TRUE(lifted[i].dimmed);
+                }
+                if (!on[i].marked) {
+                    EXPECT_EQ(lifted[i].text, on[i].text);
+                } else {
+                    EXPECT_EQ(lifted_call(shaders).text, on[i].text);
+                    EXPECT_EQ(on[i].place, place_of_mode(mode));
                 }
             }
-            EXPECT_EQ(places, (std::vector<int>{0, 1, 2}));
-            EXPECT_EQ(rotation_lines, shaders ? 1 : 3);
-            for (int place = 0; place < PLACE_COUNT; ++place) {
-                EXPECT_EQ(place_of_mode(mode_of_place(place)), place);
-            }
-            EXPECT_EQ(mode_of_place(place_of_mode(mode)), mode);
-            EXPECT_EQ(moved_call_line(shaders).marked, true);
+            EXPECT_EQ(shown_places, (std::vector<int>{0, 1, 2}));
         }
     }
-    EXPECT_EQ(mode_of_place(0), LIGHT_VIEWPOINT);
-    EXPECT_EQ(mode_of_place(1), LIGHT_FIXED);
-    EXPECT_EQ(mode_of_place(2), LIGHT_MOVING);
+    EXPECT_EQ(places[0].mode, LIGHT_VIEWPOINT);
+    EXPECT_EQ(places[1].mode, LIGHT_FIXED);
+    EXPECT_EQ(places[2].mode, LIGHT_MOVING);
 }
 
 vec3 as_vec(const glm::dvec3& p) { return {p.x, p.y, p.z}; }

@@ -11,8 +11,8 @@
 #include "input/commands.h"
 #include "scene_math.h"
 #include "scene_start.h"
-#include "teaching/explore.h"
-#include "teaching/world_camera.h"
+#include "teaching/mouse/drag.h"
+#include "teaching/world/world_camera.h"
 
 namespace {
 
@@ -230,25 +230,25 @@ TEST(WorldCamera, ADirectionsRaysRunAlongItsDirection)
 TEST(WorldDrag, FollowsThePointerAndComesBackExactly)
 {
     start_scene();
-    reset_world_view();
-    const world_view_state start = world_view;
-    press_world_view(100, 100);
-    EXPECT_TRUE(drag_to(140, 80));
-    EXPECT_EQ(world_view.turn, start.turn - 40);
-    EXPECT_EQ(world_view.tilt, start.tilt - 20);
-    EXPECT_FALSE(drag_to(140, 80));
-    EXPECT_TRUE(drag_to(-50000, 70000));
-    EXPECT_EQ(world_view.tilt, TILT_MOST);
-    EXPECT_TRUE(drag_to(100, 100));
-    EXPECT_EQ(world_view.turn, start.turn);
-    EXPECT_EQ(world_view.tilt, start.tilt);
-    end_drag();
-    EXPECT_FALSE(drag_to(300, 300));
+    teaching.world_view = WORLD_VIEW_START;
+    const world_view_state start = teaching.world_view;
+    press_world_view(teaching, 100, 100);
+    EXPECT_TRUE(drag_to(teaching, 140, 80));
+    EXPECT_EQ(teaching.world_view.turn, start.turn - 40);
+    EXPECT_EQ(teaching.world_view.tilt, start.tilt - 20);
+    EXPECT_FALSE(drag_to(teaching, 140, 80));
+    EXPECT_TRUE(drag_to(teaching, -50000, 70000));
+    EXPECT_EQ(teaching.world_view.tilt, TILT_MOST);
+    EXPECT_TRUE(drag_to(teaching, 100, 100));
+    EXPECT_EQ(teaching.world_view.turn, start.turn);
+    EXPECT_EQ(teaching.world_view.tilt, start.tilt);
+    end_drag(teaching);
+    EXPECT_FALSE(drag_to(teaching, 300, 300));
     EXPECT_EQ(cam_x, HOME_X);
     EXPECT_EQ(light_pos[1], LIGHT_DISTANCE);
-    EXPECT_TRUE(zoom_world_view(1));
-    EXPECT_TRUE(zoom_world_view(-1));
-    EXPECT_EQ(world_view.zoom, start.zoom);
+    EXPECT_TRUE(zoom_world_view(teaching, 1));
+    EXPECT_TRUE(zoom_world_view(teaching, -1));
+    EXPECT_EQ(teaching.world_view.zoom, start.zoom);
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+// Every command the program answers, a row each: the keyboard's table and the teaching keys'.
+// --help, the key panel, the menu and the manual page all walk these rows, so none of them can
+// leave a command out or tell it differently.
+#ifndef ORVENA_TEACHING_COMMON_COMMANDS_H
+#define ORVENA_TEACHING_COMMON_COMMANDS_H
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "input/commands.h"
+
+// GLUT's codes of the teaching keys, as its special-key callback has them (keys.cpp checks them
+// against GLUT's own).
+constexpr int KEY_F1 = 1;
+constexpr int KEY_F2 = 2;
+constexpr int KEY_F3 = 3;
+constexpr int KEY_F4 = 4;
+constexpr int KEY_F11 = 11;
+constexpr int KEY_HOME = 106;
+
+// Every command in the lists' order: the keyboard's, with the teaching keys' before Escape.
+std::vector<const command*> all_commands();
+
+// The keys of a row as the lists name them: "S, s", "space", "Escape", "F1".
+std::string key_names(const command& row);
+
+// Runs the command of a teaching key; false, changing nothing, for every other special key.
+bool run_special_key(int code);
+
+// What the mouse does, after the keys in the lists: the buttons, and what they do.
+struct mouse_row {
+    const char* buttons;
+    const char* help;
+};
+constexpr std::size_t MOUSE_ROW_COUNT = 5;
+extern const mouse_row mouse_rows[MOUSE_ROW_COUNT];
+
+// The lines of --help (write_key_help, declared for the entry in app/extras.h) as the manual
+// page's tagged paragraphs, keys in bold.
+void write_key_list_man(std::FILE* out);
+
+#endif

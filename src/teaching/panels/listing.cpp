@@ -1,0 +1,221 @@
+// The call panel's text, read from the scene state as the frame reads it.
+#include "teaching/panels/listing.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/orvena.h"
+#include "teaching/common/places.h"
+
+namespace {
+
+template <typename... Values> std::string format(const char* pattern, Values... values)
+{
+    char buf[160];
+    std::snprintf(buf, sizeof buf, pattern, values...);
+    return buf;
+}
+
+// To two places; a value that rounds to zero shows as 0.00, whatever its sign.
+double shown(float value)
+{
+    const auto v = static_cast<double>(value);
+    return std::fabs(v) < 0.005 ? 0.0 : v;
+}
+
+// A line put together piece by piece, noting where each number lands.
+class line_of {
+  public:
+    line_of& text(const std::string& text)
+    {
+        line_.text += text;
+        return *this;
+    }
+    // The number as a literal: its digits answer the mouse, a suffix after them ("f") does not.
+    line_of& number(number_id id, float value, const char* suffix)
+    {
+        const std::size_t begin = line_.text.size();
+        line_.text += format("%.2f", shown(value));
+        line_.numbers.push_back({id, begin, line_.text.size()});
+        line_.text += suffix;
+        return *this;
+    }
+    panel_line done() const { return line_; }
+
+  private:
+    panel_line line_ = {"", false, {}, filled_from::nothing, false, NO_PLACE};
+};
+
+panel_line plain(const std::string& text)
+{
+    return {text, false, {}, filled_from::nothing, false, NO_PLACE};
+}
+
+// A call this mode makes, or as a dimmed comment where it makes none.
+panel_line made_if(bool made, const std::string& text)
+{
+    return {made ? text : "// " + text, false, {}, filled_from::nothing, !made, NO_PLACE};
+}
+
+panel_line read_back_line(filled_from filled) { return {"", false, {}, filled, false, NO_PLACE}; }
+
+bool directional() { return light_pos[3] == 0; }
+
+const place_words& words(const call_place& place, bool shaders)
+{
+    return shaders ? place.shaders : place.fixed_pipeline;
+}
+
+// The place's line: the call where the mode makes it, and unless it is lifted; else a comment.
+panel_line place_line(int place, bool shaders, bool call_lifted)
+{
+    const place_words& w = words(places[place], shaders);
+    const bool here = place == place_of_mode(light_mode) && !call_lifted;
+    return {here ? w.call : w.elsewhere, here, {}, filled_from::nothing, !here, place};
+}
+
+std::string position_text()
+{
+    return format("(%.2f, %.2f, %.2f)", shown(light_pos[0]), shown(light_pos[1]),
+                  shown(light_pos[2]));
+}
+
+const char* const coordinate_names[] = {"x", "y", "z"};
+
+std::string four_numbers(const char* pattern, const float v[4])
+{
+    return format(pattern, shown(v[0]), shown(v[1]), shown(v[2]), shown(v[3]));
+}
+
+// The eye's three numbers or the light's four, each where the mouse finds it, between commas;
+// float literals unless told otherwise.
+line_of& numbers(line_of& line, number_id first, int count, const float* values,
+                 const char* suffix = "f")
+{
+    for (int i = 0; i < count; ++i) {
+        line.text(i == 0 ? "" : ", ").number(static_cast<number_id>(first + i), values[i], suffix);
+    }
+    return line;
+}
+
+std::vector<panel_line> fixed_pipeline_lines(bool call_lifted)
+{
+    const bool moving = light_mode == LIGHT_MOVING;
+    const float eye[3] = {cam_x, cam_y, cam_z};
+    line_of array;
+    array.text("GLfloat light_pos[] = { ");
+    numbers(array, LIGHT_X, 4, light_pos).text(" };");
+    // gluLookAt takes doubles: its numbers without the f.
+    line_of camera;
+    camera.text("gluLookAt(");
+    numbers(camera, EYE_X, 3, eye, "").text(",  0, 0, 0,  0, 1, 0);");
+    return {plain("This frame places the camera and the light with:"),
+            array.done(),
+            plain("glLoadIdentity();"),
+            place_line(0, false, call_lifted),
+            camera.done(),
+            place_line(1, false, call_lifted),
+            made_if(moving, "glPushMatrix();"),
+            made_if(moving, format("glRotatef(%.2ff, %.2ff, %.2ff, %.2ff);", shown(light_angle),
+                                   shown(light_axis[0]), shown(light_axis[1]),
+                                   shown(light_axis[2]))),
+            place_line(2, false, call_lifted),
+            made_if(moving, "glPopMatrix();"),
+            read_back_line(filled_from::kept),
+            plain(directional() ? place_for(light_mode).fixed_pipeline.taken_direction
+                                : place_for(light_mode).fixed_pipeline.taken)};
+}
+
+std::vector<panel_line> shader_lines(bool call_lifted)
+{
+    const bool moving = light_mode == LIGHT_MOVING;
+    const float eye[3] = {cam_x, cam_y, cam_z};
+    line_of light;
+    light.text("glm::vec4 light_pos(");
+    numbers(light, LIGHT_X, 4, light_pos).text(");");
+    line_of camera;
+    camera.text("glm::vec3 eye(");
+    numbers(camera, EYE_X, 3, eye).text(");");
+    return {plain("This frame gives the shader the light with:"),
+            light.done(),
+            camera.done(),
+            plain("glm::mat4 view = glm::lookAt(eye, glm::vec3(0), glm::vec3(0, 1, 0));"),
+            made_if(moving, format("glm::vec3 axis(%.2ff, %.2ff, %.2ff);", shown(light_axis[0]),
+                                   shown(light_axis[1]), shown(light_axis[2]))),
+            made_if(moving,
+                    format("glm::mat4 orbit = glm::rotate(glm::mat4(1), glm::radians(%.2ff), axis);",
+                           shown(light_angle))),
+            place_line(0, true, call_lifted),
+            place_line(1, true, call_lifted),
+            place_line(2, true, call_lifted),
+            plain("glUniform4fv(light_eye_at, 1, glm::value_ptr(light_eye));"),
+            read_back_line(filled_from::held),
+            plain(directional() ? place_for(light_mode).shaders.taken_direction
+                                : place_for(light_mode).shaders.taken)};
+}
+
+}  // namespace
+
+std::vector<panel_line> listing_lines(bool shaders, bool call_lifted)
+{
+    return shaders ? shader_lines(call_lifted) : fixed_pipeline_lines(call_lifted);
+}
+
+panel_line lifted_call(bool shaders)
+{
+    panel_line line = plain(words(place_for(light_mode), shaders).call);
+    line.marked = true;
+    return line;
+}
+
+bool no_direction()
+{
+    return std::fabs(light_pos[0]) < 0.05F && std::fabs(light_pos[1]) < 0.05F &&
+           std::fabs(light_pos[2]) < 0.05F;
+}
+
+std::string kept_line(const float kept[4])
+{
+    return four_numbers("// OpenGL keeps (%.2f, %.2f, %.2f, %.2f) in eye space", kept);
+}
+
+std::string held_line(const float held[4])
+{
+    return four_numbers("// handed to the shader: (%.2f, %.2f, %.2f, %.2f)", held);
+}
+
+std::string call_help() { return "drag the marked line to another place, or a number"; }
+
+std::string drop_help(int from_place, int drop)
+{
+    if (drop == NO_PLACE) {
+        return "let go here and nothing changes: the call goes back";
+    }
+    if (drop == from_place) {
+        return "let go on another place to move the call there";
+    }
+    return std::string("let go here and the light is ") + places[drop].name;
+}
+
+std::string number_help(number_id number, bool shaders)
+{
+    const call_place& place = place_for(light_mode);
+    const place_words& w = words(place, shaders);
+    if (number == NO_NUMBER) {
+        return "drag a number; click w for a point light or a direction";
+    }
+    if (number == LIGHT_W) {
+        if (directional()) {
+            return "w = 0: parallel rays from the direction " + position_text();
+        }
+        if (no_direction()) {
+            return "w = 1: at the origin a light has no direction";
+        }
+        return "w = 1: a point at " + position_text() + w.coordinates;
+    }
+    if (number <= EYE_Z) {
+        return std::string("eye ") + coordinate_names[number - EYE_X] + place.eye_help;
+    }
+    return std::string(directional() ? "direction " : "light ") +
+           coordinate_names[number - LIGHT_X] + w.light_help;
+}

@@ -1,0 +1,64 @@
+// The call panel's text: the code with which this frame places the camera and the light, in
+// the frame's order and with the values it passes, or under F4 what the program hands the
+// shader; where the numbers that the mouse can change stand in it; and what the help line says.
+// Every mode has the same rows: the three places the light's call can stand are always shown,
+// and what the mode does not do is dimmed, so that no row moves when the mode changes. No GL.
+#ifndef ORVENA_TEACHING_PANELS_LISTING_H
+#define ORVENA_TEACHING_PANELS_LISTING_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "teaching/common/number_id.h"
+#include "teaching/common/places.h"
+
+// Characters [begin, end) of a line's text show the number.
+struct number_span {
+    number_id number;
+    std::size_t begin;
+    std::size_t end;
+};
+
+// A line whose text the frame fills in once it has placed the light: what OpenGL kept of the
+// position, or what was handed to the shader.
+enum class filled_from { nothing, kept, held };
+
+struct panel_line {
+    std::string text;
+    bool marked;  // the light's call, which the mouse can move to another place
+    std::vector<number_span> numbers;
+    filled_from filled;
+    bool dimmed;  // what this frame does not do, as a comment
+    int place;    // the place of the light's call that the line stands at, or NO_PLACE
+};
+
+// The rows of both listings, the help line's among them, which the layout adds last.
+constexpr std::size_t LISTING_LINES = 13;
+
+// The fixed pipeline's calls, or under F4 (shaders) what the program hands the shader, without
+// the help line. With the call lifted, as while the mouse moves it, its own place shows what the
+// other places show.
+std::vector<panel_line> listing_lines(bool shaders, bool call_lifted);
+
+// The light's call alone, as it follows the pointer while it is moved.
+panel_line lifted_call(bool shaders);
+
+// The read-back lines' text, from what glGetLightfv or glGetUniformfv read back in the frame.
+std::string kept_line(const float kept[4]);
+std::string held_line(const float held[4]);
+
+// Whether light_pos x, y and z all lie within half a step of the mouse's drag (0.1) from zero:
+// a light there gives no direction, so w stays 1.
+bool no_direction();
+
+// What the number is and how this frame takes it; for NO_NUMBER, how to use the panel.
+std::string number_help(number_id number, bool shaders);
+
+// What the marked line does under the pointer.
+std::string call_help();
+
+// While the call is moved: what letting go does, on a place (NO_PLACE outside the panel).
+std::string drop_help(int from_place, int drop);
+
+#endif

@@ -1,0 +1,180 @@
+// The panels' lines and numbers in the rooms they are given.
+#include "teaching/panels/panel_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "teaching/common/commands.h"
+
+namespace {
+
+constexpr float KEY_COLUMN_GAP = 150;
+// The key panel takes at most this share of the window's width and height.
+constexpr float KEY_PANEL_MOST = 0.95F;
+
+int whole(float pixels) { return static_cast<int>(std::lround(pixels)); }
+
+// A line of text that is no call: nothing read back into it, no place of the light's call.
+placed_line text_line(const pixel_rect& band, float x, float baseline, const std::string& text,
+                      bool marked)
+{
+    return {band, x, baseline, text, marked, filled_from::nothing, false, NO_PLACE};
+}
+
+// Font units to pixels for a panel of width x height font units in a room of pixels: as large
+// as the room allows, with capitals at most capital_most pixels.
+float panel_scale(float width, float height, float room_width, float room_height,
+                  float capital_most)
+{
+    return std::min({room_width / width, room_height / height, capital_most / CAPITAL});
+}
+
+pixel_rect panel_rect(float x, float y, float width, float height, float scale)
+{
+    const pixel_rect rect = {whole(x), whole(y), whole(width * scale), whole(height * scale)};
+    // A window a few pixels across, or no pixel high, leaves a panel no room, or less.
+    return rect.empty() ? pixel_rect{0, 0, 0, 0} : rect;
+}
+
+// Each line's band runs from the next one's up to its own top, at whole pixels; numbers get
+// boxes of whole pixels round their text.
+void place_call_lines(call_panel_layout& calls, const std::vector<panel_line>& lines,
+                      float panel_height, float indent, text_measure measure)
+{
+    const pixel_rect& rect = calls.panel;
+    const float s = calls.scale;
+    const float arrow_x = static_cast<float>(rect.x) + PAD * s;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const panel_line& line = lines[i];
+        const float band_bottom = panel_height - PAD - ROW * static_cast<float>(i + 1);
+        const int y0 = rect.y + whole(band_bottom * s);
+        const int y1 = rect.y + whole((band_bottom + ROW) * s);
+        // The baseline on a whole row, where text put together from glyphs stroked on whole
+        // rows lands exactly as the stroke font would, with the font's descenders and
+        // parentheses in the middle of the band.
+        const int baseline =
+            y0 + whole((static_cast<float>(y1 - y0) - (ABOVE_BASELINE - DESCENDER) * s) / 2);
+        const float x = arrow_x + indent * s;
+        calls.lines.push_back({{rect.x, y0, rect.width, y1 - y0},
+                               line.marked ? arrow_x : x,
+                               static_cast<float>(baseline),
+                               (line.marked ? CALL_ARROW : "") + line.text,
+                               line.marked,
+                               line.filled,
+                               line.dimmed,
+                               line.place});
+        for (const number_span& span : line.numbers) {
+            const std::string& text = line.text;
+            const float left =
+                x + static_cast<float>(measure(text.substr(0, span.begin).c_str())) * s;
+            const float right =
+                left + static_cast<float>(
+                           measure(text.substr(span.begin, span.end - span.begin).c_str())) *
+                           s;
+            const int x0 = static_cast<int>(std::floor(left));
+            const int x1 = static_cast<int>(std::ceil(right));
+            calls.numbers.push_back({span.number, {x0, y0, x1 - x0, y1 - y0}});
+        }
+    }
+}
+
+}  // namespace
+
+call_panel_layout lay_out_call_panel(bool shaders, bool call_lifted, const pixel_rect& room,
+                                     float capital_most, text_measure measure)
+{
+    std::vector<panel_line> lines = listing_lines(shaders, call_lifted);
+    // The help line, which the caller fills in once it knows what the pointer is over.
+    lines.push_back({"", false, {}, filled_from::nothing, false, NO_PLACE});
+    const auto indent = static_cast<float>(measure(CALL_ARROW));
+    const float panel_width = 2 * PAD + indent + CALLS_WIDTH;
+    const float panel_height = 2 * PAD + ROW * static_cast<float>(LISTING_LINES);
+    call_panel_layout calls{};
+    calls.scale = panel_scale(panel_width, panel_height, static_cast<float>(room.width),
+                              static_cast<float>(room.height), capital_most);
+    // Capitals less than a pixel high show nothing to read or to hit.
+    if (CAPITAL * calls.scale >= 1) {
+        calls.panel = panel_rect(static_cast<float>(room.x), static_cast<float>(room.y),
+                                 panel_width, panel_height, calls.scale);
+    }
+    if (!calls.panel.empty()) {
+        place_call_lines(calls, lines, panel_height, indent, measure);
+    }
+    return calls;
+}
+
+key_panel_layout lay_out_key_panel(int width, int height, text_measure measure)
+{
+    std::vector<std::string> keys;
+    std::vector<std::string> help;
+    for (const command* row : all_commands()) {
+        // A help of two lines takes two rows, the keys on the first.
+        std::string names = key_names(*row);
+        const std::string text = row->help;
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            keys.push_back(names);
+            help.push_back(text.substr(start, end - start));
+            names.clear();
+            start = end + 1;
+        }
+    }
+    for (const mouse_row& row : mouse_rows) {
+        keys.emplace_back(row.buttons);
+        help.emplace_back(row.help);
+    }
+    float keys_width = 0;
+    float help_width = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        keys_width = std::max(keys_width, static_cast<float>(measure(keys[i].c_str())));
+        help_width = std::max(help_width, static_cast<float>(measure(help[i].c_str())));
+    }
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    const float panel_width = 2 * PAD + keys_width + KEY_COLUMN_GAP + help_width;
+    const float panel_height = 2 * PAD + ROW * static_cast<float>(keys.size());
+    const float s = panel_scale(panel_width, panel_height, KEY_PANEL_MOST * w, KEY_PANEL_MOST * h,
+                                std::min(w, h) * CAPITAL_SHARE);
+    key_panel_layout panel{};
+    panel.scale = s;
+    panel.panel = panel_rect((w - panel_width * s) / 2, (h - panel_height * s) / 2, panel_width,
+                             panel_height, s);
+    if (panel.panel.empty()) {
+        return panel;
+    }
+    const auto x = static_cast<float>(panel.panel.x) + PAD * s;
+    float baseline =
+        static_cast<float>(panel.panel.y) + (panel_height - PAD - ROW + BELOW_BASELINE) * s;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const pixel_rect band = {panel.panel.x, whole(baseline - BELOW_BASELINE * s),
+                                 panel.panel.width, whole(ROW * s)};
+        panel.keys.push_back(text_line(band, x, baseline, keys[i], true));
+        panel.help.push_back(
+            text_line(band, x + (keys_width + KEY_COLUMN_GAP) * s, baseline, help[i], false));
+        baseline -= ROW * s;
+    }
+    return panel;
+}
+
+placed_line lay_out_notice(const std::string& notice, const pixel_rect& eye, float smaller,
+                           text_measure measure)
+{
+    const float s = CAPITAL_SHARE * smaller / CAPITAL;
+    const float margin = MARGIN_SHARE * smaller;
+    const float width = 2 * PAD + static_cast<float>(measure(notice.c_str()));
+    const pixel_rect band =
+        panel_rect(static_cast<float>(eye.x) + margin,
+                   static_cast<float>(eye.y + eye.height) - margin - ROW * s, width, ROW, s);
+    return text_line(band, static_cast<float>(band.x) + PAD * s,
+                     static_cast<float>(band.y) + BELOW_BASELINE * s, notice, true);
+}
+
+number_id number_at(const call_panel_layout& layout, int x, int y)
+{
+    for (const placed_number& placed : layout.numbers) {
+        if (placed.box.contains(x, y)) {
+            return placed.number;
+        }
+    }
+    return NO_NUMBER;
+}

@@ -1,0 +1,158 @@
+// The text panels over the finished frame, painted from the layout: the light's calls (F2) and
+// the keys (F1), as text on a backdrop of their own.
+#include "teaching/panels/text_panels.h"
+
+#include <string>
+
+#include "app/gl.h"
+#include "render/render.h"
+#include "teaching/common/gl_pixels.h"
+#include "teaching/panels/panel_picture.h"
+
+namespace {
+
+const float PANEL_TEXT[4] = {1, 1, 1, 1};
+const float HIGHLIGHT[4] = {1, 0.85F, 0.3F, 1};
+const float DIMMED_TEXT[4] = {0.45F, 0.45F, 0.45F, 1};
+
+// Pictures of the panels' text, caches of GL textures that drawing fills, not settings: the key
+// panel whole, taken once for a window's size; the call panel a line each, taken once a line
+// has stayed the same for a frame, so that lines that change in every frame (in the moving mode
+// the rotation and what OpenGL kept, during a drag the dragged number's line and what OpenGL
+// kept) are put together from pictures of their glyphs, and never wait for a picture to be
+// taken, which makes a software renderer finish all it has been given first.
+panel_picture key_picture;
+panel_picture call_pictures[LISTING_LINES];
+std::string call_lines_before[LISTING_LINES];
+glyph_atlas call_glyphs;
+
+// A line from the pictures of its glyphs, or stroked where the driver could not keep them,
+// within its own band: a glyph's cell, or a parenthesis or a descender stroked, may reach a row
+// past it.
+void draw_line(const placed_line& line, const std::string& text, const float colour[4], float scale,
+               bool glyphs_kept)
+{
+    glPushAttrib(GL_SCISSOR_BIT | GL_ENABLE_BIT);
+    {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(line.band.x, line.band.y, line.band.width, line.band.height);
+        glColor4fv(colour);
+        if (glyphs_kept) {
+            draw_glyphs(call_glyphs, line.x, line.baseline, text.c_str());
+        } else {
+            draw_text(line.x, line.baseline, 0, scale, text.c_str());
+        }
+    }
+    glPopAttrib();
+}
+
+const float* colour_of(const placed_line& line, int drop)
+{
+    if (line.marked || (line.place != NO_PLACE && line.place == drop)) {
+        return HIGHLIGHT;
+    }
+    return line.dimmed ? DIMMED_TEXT : PANEL_TEXT;
+}
+
+// Each line from its picture, or from the pictures of its glyphs; the number under the pointer,
+// or being dragged, gets a box one pixel outside its text; the light's call, while it is moved,
+// stands over the rest on a backdrop of its own.
+void draw_call_panel(const call_panel_layout& layout, number_id marked, int drop,
+                     const float kept[4], const float held[4])
+{
+    set_text_line_width(layout.scale);
+    const bool glyphs_kept = keep_glyphs(call_glyphs, layout.scale, layout.panel);
+    fill_backdrop(layout.panel);
+    for (std::size_t i = 0; i < layout.lines.size() && i < LISTING_LINES; ++i) {
+        const placed_line& line = layout.lines[i];
+        const std::string text = line.filled == filled_from::kept   ? kept_line(kept)
+                                 : line.filled == filled_from::held ? held_line(held)
+                                                                    : line.text;
+        // A picture shows the text in its colour: a place turns to the marking colour as the
+        // moved call comes near it.
+        const float* colour = colour_of(line, drop);
+        const std::string shown = (colour == HIGHLIGHT     ? "marked "
+                                   : colour == DIMMED_TEXT ? "dimmed "
+                                                           : "plain ") +
+                                  text;
+        if (line.band.empty() || show_held_picture(call_pictures[i], shown, line.band)) {
+            continue;
+        }
+        draw_line(line, text, colour, layout.scale, glyphs_kept);
+        if (call_lines_before[i] == shown) {
+            keep_picture(call_pictures[i], shown, line.band);
+        }
+        call_lines_before[i] = shown;
+    }
+    for (const placed_number& number : layout.numbers) {
+        if (number.number == marked) {
+            glColor4fv(HIGHLIGHT);
+            const pixel_rect& box = number.box;
+            outline({box.x - 1, box.y, box.width + 2, box.height});
+        }
+    }
+    if (!layout.moving.band.empty()) {
+        fill_backdrop(layout.moving.band);
+        draw_line(layout.moving, layout.moving.text, HIGHLIGHT, layout.scale, glyphs_kept);
+        glColor4fv(HIGHLIGHT);
+        outline(layout.moving.band);
+    }
+    if (!layout.drop_mark.empty()) {
+        fill(layout.drop_mark, HIGHLIGHT);
+    }
+}
+
+// The keys never change: the picture is taken again only when the window's size changes.
+void draw_key_panel(const key_panel_layout& layout)
+{
+    if (show_held_picture(key_picture, "", layout.panel)) {
+        return;
+    }
+    fill_backdrop(layout.panel);
+    set_text_line_width(layout.scale);
+    for (const std::vector<placed_line>* column : {&layout.keys, &layout.help}) {
+        for (const placed_line& line : *column) {
+            glColor4fv(line.marked ? HIGHLIGHT : PANEL_TEXT);
+            draw_text(line.x, line.baseline, 0, layout.scale, line.text.c_str());
+        }
+    }
+    keep_picture(key_picture, "", layout.panel);
+}
+
+// Why F4 draws no shaders, on a backdrop, in the marking colour.
+void draw_notice(const placed_line& notice)
+{
+    fill_backdrop(notice.band);
+    set_text_line_width(static_cast<float>(notice.band.height) / ROW);
+    glColor4fv(HIGHLIGHT);
+    draw_text(notice.x, notice.baseline, 0, static_cast<float>(notice.band.height) / ROW,
+              notice.text.c_str());
+}
+
+}  // namespace
+
+void draw_text_panels(const call_panel_layout& calls, const key_panel_layout& keys,
+                      const placed_line& notice, number_id marked, int drop, const float kept[4],
+                      const float held[4], int width, int height)
+{
+    if (calls.panel.empty() && keys.panel.empty() && notice.band.empty()) {
+        return;
+    }
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+    {
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+        in_pixels(width, height, [&] {
+            if (!calls.panel.empty()) {
+                draw_call_panel(calls, marked, drop, kept, held);
+            }
+            if (!notice.band.empty()) {
+                draw_notice(notice);
+            }
+            if (!keys.panel.empty()) {
+                draw_key_panel(keys);
+            }
+        });
+    }
+    glPopAttrib();
+}

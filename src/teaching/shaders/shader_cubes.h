@@ -1,0 +1,32 @@
+// F4: the lit cubes drawn by a GLSL program with the fixed pipeline's lighting, given the
+// matrices and the light in eye coordinates as uniforms.
+#ifndef ORVENA_TEACHING_SHADERS_SHADER_CUBES_H
+#define ORVENA_TEACHING_SHADERS_SHADER_CUBES_H
+
+#include <string>
+
+#include "teaching/common/state.h"
+
+// Builds the program the first time the shaders are wanted, once, and says in the state whether
+// it is built: where OpenGL has no shaders (before 2.0), or the shaders do not build, the
+// state's notice says why for the window, a build's log goes to standard error, and the cubes
+// stay with the fixed pipeline. Needs the window's context.
+void follow_shaders(teaching_state& state);
+
+// The cubes as draw_cubes draws them, through the program, under the frame's projection and
+// view; leaves what draw_cubes leaves. Needs the program built.
+void draw_cubes_in_shaders();
+
+// What was handed to the program of the light's position in the last frame it drew, read back
+// with glGetUniformfv.
+void read_light_handed_over(float held[4]);
+
+// A program made of the two sources, or 0 and what the compiler or linker said. Needs the entry
+// points that follow_shaders loads.
+struct shader_build {
+    unsigned program;
+    std::string log;
+};
+shader_build build_program(const char* vertex, const char* fragment);
+
+#endif

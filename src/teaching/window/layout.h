@@ -1,0 +1,22 @@
+// The window's layout in one pass, from the state, the window's size and the pointer. No GL.
+#ifndef ORVENA_TEACHING_WINDOW_LAYOUT_H
+#define ORVENA_TEACHING_WINDOW_LAYOUT_H
+
+#include "teaching/common/state.h"
+#include "teaching/window/window_layout.h"
+
+// With F3 the window splits in two views of equal size, side by side where it is at least this
+// many times as wide as it is high, and one above the other otherwise: a half narrower than
+// 0.875 of its height would cut off the status lines, which start two units left of its middle.
+constexpr int SIDE_BY_SIDE_WIDTH = 7;
+constexpr int SIDE_BY_SIDE_HEIGHT = 4;
+
+// The layout of a window of width x height: the eye's view and the world view first; the call
+// panel just above the status lines, or with the world view shown, in a room of its own below
+// that view, or over its lower part where a room would leave the view less than half its half;
+// the key panel in the middle of the window, over the others; then what the pointer is over,
+// and the call panel's help line, which says what the pointer can do there.
+window_layout lay_out_window(const teaching_state& state, int width, int height,
+                             text_measure measure);
+
+#endif

@@ -1,0 +1,214 @@
+// The world view's camera and what it shows, worked out from the scene state.
+#include "teaching/world/world_camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "app/orvena.h"
+#include "teaching/common/places.h"
+
+namespace {
+
+constexpr double WORLD_FOVY = 40;
+// Each notch of the wheel takes the camera in or out by a fourth of an octave.
+const double ZOOM_FACTOR = std::pow(2.0, 0.25);
+// The start fits the scene within this share of the view's half width and half height; the eye
+// and the light keep within the larger share, so that their balls and labels stay whole and the
+// wheel can take the view in a little from the start.
+constexpr double START_WITHIN = 0.7;
+constexpr double KEEP_WITHIN = 0.9;
+constexpr double LIGHT_BALL_SHARE = 0.02;
+constexpr double EYE_BALL_SHARE = 0.014;
+// The rays of a direction: from this far from the origin to that near, this far apart.
+constexpr double RAYS_FROM = 5.0;
+constexpr double RAYS_TO = 2.5;
+constexpr double RAYS_APART = 0.6;
+// The axes reach 3 from the origin, their labels a little further.
+constexpr double AXIS_LABEL_REACH = 3.3;
+
+glm::dvec3 eye_position() { return {cam_x, cam_y, cam_z}; }
+
+glm::dvec3 direction_of(const world_view_state& view)
+{
+    const double turn = glm::radians(view.turn * DEGREES_A_STEP);
+    const double tilt = glm::radians(view.tilt * DEGREES_A_STEP);
+    return {std::cos(tilt) * std::sin(turn), std::sin(tilt), std::cos(tilt) * std::cos(turn)};
+}
+
+// A unit vector across a and b, or a stand-in for one where they are (nearly) parallel.
+glm::dvec3 across(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& otherwise)
+{
+    const glm::dvec3 c = glm::cross(a, b);
+    const double n = glm::length(c);
+    return n > 1e-12 ? c / n : otherwise;
+}
+
+// The nearest distance at which a camera that looks at the origin from direction (unit) sees
+// the point within a share of the half width and height of a view of this aspect.
+double distance_to_see(const glm::dvec3& point, const glm::dvec3& direction, double aspect,
+                       double within = KEEP_WITHIN)
+{
+    const glm::dvec3 right = across(-direction, {0, 1, 0}, {1, 0, 0});
+    const glm::dvec3 up = glm::cross(right, -direction);
+    const double half_height = within * std::tan(glm::radians(WORLD_FOVY / 2));
+    const double half_width = half_height * aspect;
+    const double toward = glm::dot(point, direction);
+    return std::max(toward + std::abs(glm::dot(point, right)) / half_width,
+                    toward + std::abs(glm::dot(point, up)) / half_height);
+}
+
+// The scene as it is at the start: the eye at home, the axes and their labels, and every place
+// the light keys put the light, on both orbits, which the cubes lie within.
+double start_distance(double aspect)
+{
+    const glm::dvec3 direction = direction_of(WORLD_VIEW_START);
+    const auto to_see = [&](const glm::dvec3& p) {
+        return distance_to_see(p, direction, aspect, START_WITHIN);
+    };
+    double d = to_see({HOME_X, HOME_Y, HOME_Z});
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const double end : {-AXIS_LABEL_REACH, AXIS_LABEL_REACH}) {
+            glm::dvec3 p(0);
+            p[axis] = end;
+            d = std::max(d, to_see(p));
+        }
+    }
+    for (int degrees = 0; degrees < 360; degrees += 15) {
+        const double a = glm::radians(static_cast<double>(degrees));
+        const double c = LIGHT_DISTANCE * std::cos(a);
+        const double s = LIGHT_DISTANCE * std::sin(a);
+        d = std::max({d, to_see({c, s, 0}), to_see({0, c, s})});
+    }
+    return d;
+}
+
+}  // namespace
+
+world_view_state turned(const world_view_state& start, int dx, int dy)
+{
+    const long long turn = (static_cast<long long>(start.turn) - dx) % TURN_STEPS;
+    const long long tilt = static_cast<long long>(start.tilt) + dy;
+    return {static_cast<int>(turn < 0 ? turn + TURN_STEPS : turn),
+            static_cast<int>(std::clamp<long long>(tilt, -TILT_MOST, TILT_MOST)), start.zoom};
+}
+
+world_view_state zoomed(const world_view_state& view, int notches)
+{
+    const long long zoom = static_cast<long long>(view.zoom) + notches;
+    return {view.turn, view.tilt,
+            static_cast<int>(std::clamp<long long>(zoom, -ZOOM_MOST, ZOOM_MOST))};
+}
+
+eye_frame camera_frame()
+{
+    const glm::dvec3 eye = eye_position();
+    const glm::dvec3 forward = glm::length(eye) > 0 ? glm::normalize(-eye) : glm::dvec3(0, 0, -1);
+    const glm::dvec3 right = across(forward, {0, 1, 0}, {1, 0, 0});
+    return {eye, right, glm::cross(right, forward), forward};
+}
+
+namespace {
+
+// The matrix that carries the coordinates in which glLightfv takes the light into the world:
+// from them to the eye's as the place has it, then from the eye's back to the world's.
+glm::dmat4 light_to_world()
+{
+    const eye_frame f = camera_frame();
+    const glm::dmat4 eye_to_world(glm::dvec4(f.right, 0), glm::dvec4(f.up, 0),
+                                  glm::dvec4(-f.forward, 0), glm::dvec4(f.eye, 1));
+    const glm::dmat4 orbit =
+        glm::rotate(glm::dmat4(1), glm::radians(static_cast<double>(light_angle)),
+                    glm::dvec3(light_axis[0], light_axis[1], light_axis[2]));
+    return eye_to_world * light_to_eye(place_for(light_mode), glm::inverse(eye_to_world), orbit);
+}
+
+}  // namespace
+
+light_place light_in_world()
+{
+    const glm::dmat4 m = light_to_world();
+    const glm::dvec3 stored(light_pos[0], light_pos[1], light_pos[2]);
+    light_place light{};
+    light.directional = light_pos[3] == 0;
+    light.position = glm::dvec3(m * glm::dvec4(stored, 1));
+    const glm::dvec3 direction(m * glm::dvec4(stored, 0));
+    const double length = glm::length(direction);
+    light.toward = length > 0 ? direction / length : glm::dvec3(0);
+    light.orbits = place_for(light_mode).through_orbit;
+    if (light.orbits) {
+        const glm::dvec3 axis =
+            glm::normalize(glm::dvec3(light_axis[0], light_axis[1], light_axis[2]));
+        light.orbit_axis = axis;
+        light.orbit_centre = axis * glm::dot(axis, stored);
+        light.orbit_radius = glm::length(stored - light.orbit_centre);
+    }
+    return light;
+}
+
+eye_pyramid field_of_view(double aspect)
+{
+    const eye_frame f = camera_frame();
+    const double reach = glm::length(f.eye);
+    const double up = reach * std::tan(glm::radians(WINDOW_FOVY / 2));
+    const double right = up * aspect;
+    const glm::dvec3 middle = f.eye + reach * f.forward;
+    return {{middle - right * f.right - up * f.up, middle + right * f.right - up * f.up,
+             middle + right * f.right + up * f.up, middle - right * f.right + up * f.up}};
+}
+
+ray_segments rays_of(const light_place& light)
+{
+    ray_segments rays{};
+    const glm::dvec3 side = across(light.toward, {0, 1, 0}, {1, 0, 0});
+    const glm::dvec3 other = glm::cross(light.toward, side);
+    const glm::dvec3 offsets[RAY_COUNT] = {glm::dvec3(0), side, -side, other, -other};
+    for (int i = 0; i < RAY_COUNT; ++i) {
+        const glm::dvec3 offset = RAYS_APART * offsets[i];
+        rays.outer[i] = RAYS_FROM * light.toward + offset;
+        rays.inner[i] = RAYS_TO * light.toward + offset;
+    }
+    return rays;
+}
+
+world_camera world_camera_for(const world_view_state& view, double aspect, double eye_aspect)
+{
+    const glm::dvec3 direction = direction_of(view);
+    double distance = start_distance(aspect) * std::pow(ZOOM_FACTOR, -view.zoom);
+    const light_place light = light_in_world();
+    const glm::dvec3 eye = eye_position();
+    distance = std::max(distance, distance_to_see(eye, direction, aspect));
+    if (light.directional) {
+        for (const glm::dvec3& end : rays_of(light).outer) {
+            distance = std::max(distance, distance_to_see(end, direction, aspect));
+        }
+    } else {
+        distance = std::max(distance, distance_to_see(light.position, direction, aspect));
+    }
+    // Everything drawn lies within reach of the origin: the eye with its field of view, the
+    // light, and the axes, the rays and the orbit.
+    double reach = std::max({glm::length(eye), glm::length(light.position), RAYS_FROM + RAYS_APART,
+                             AXIS_LABEL_REACH, LIGHT_DISTANCE * 2.0});
+    for (const glm::dvec3& corner : field_of_view(eye_aspect).corners) {
+        reach = std::max(reach, glm::length(corner));
+    }
+    reach += 1;
+    world_camera camera{};
+    camera.position = direction * distance;
+    camera.distance = distance;
+    camera.fovy = WORLD_FOVY;
+    camera.aspect = aspect;
+    camera.near_plane = std::max(distance - reach, distance / 100);
+    camera.far_plane = distance + reach;
+    camera.view = glm::lookAt(camera.position, glm::dvec3(0), glm::dvec3(0, 1, 0));
+    camera.projection =
+        glm::perspective(glm::radians(WORLD_FOVY), aspect, camera.near_plane, camera.far_plane);
+    return camera;
+}
+
+double light_ball_radius(const world_camera& camera) { return LIGHT_BALL_SHARE * camera.distance; }
+
+double eye_ball_radius(const world_camera& camera) { return EYE_BALL_SHARE * camera.distance; }

@@ -1,0 +1,220 @@
+// The world view, painted from the layout: the axes and the cubes lit by the frame's light, the
+// light where it really is, yellow, and the eye with its field of view, cyan, each labelled.
+#include "teaching/world/world_view.h"
+
+#include <cmath>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "app/gl.h"
+#include "app/orvena.h"
+#include "render/render.h"
+#include "teaching/common/gl_pixels.h"
+
+namespace {
+
+// Yellow is the light's alone in this view.
+const float LIGHT_COLOUR[4] = {1, 1, 0, 1};
+const float EYE_COLOUR[4] = {0, 1, 1, 1};
+// The field of view darker, so that it does not hide the scene it holds.
+const float VIEW_COLOUR[4] = {0, 0.55F, 0.55F, 1};
+const float ORBIT_COLOUR[4] = {0.55F, 0.55F, 0.55F, 1};
+const float CAPTION_COLOUR[4] = {0.7F, 0.7F, 0.7F, 1};
+const float BORDER_COLOUR[4] = {0.45F, 0.45F, 0.45F, 1};
+constexpr int ORBIT_POINTS = 90;
+
+void vertex(const glm::dvec3& p) { glVertex3d(p.x, p.y, p.z); }
+
+void ball(const glm::dvec3& centre, double radius)
+{
+    glPushMatrix();
+    {
+        glTranslated(centre.x, centre.y, centre.z);
+        glutSolidSphere(radius, 16, 12);
+    }
+    glPopMatrix();
+}
+
+// The axes as the frame draws them, without their labels, which the view writes in pixels.
+void draw_axis_lines()
+{
+    glPushAttrib(GL_LINE_BIT);
+    {
+        glLineWidth(2);
+        glBegin(GL_LINES);
+        {
+            for (int axis = 0; axis < 3; ++axis) {
+                glColor4fv(colors[axis]);
+                glm::dvec3 end(0);
+                end[axis] = LIGHT_DISTANCE;
+                vertex(-end);
+                vertex(end);
+            }
+        }
+        glEnd();
+    }
+    glPopAttrib();
+}
+
+// A ball at the light, or a direction's parallel rays, each with a head at its near end; and in
+// the moving mode the circle the light runs on.
+void draw_light(const world_view_layout& world)
+{
+    const light_place& light = world.light;
+    glColor4fv(LIGHT_COLOUR);
+    if (!light.directional) {
+        ball(light.position, light_ball_radius(world.camera));
+    } else if (glm::length(light.toward) > 0) {
+        const ray_segments rays = rays_of(light);
+        const double head = 0.1 * glm::distance(rays.outer[0], rays.inner[0]);
+        const glm::dvec3 across = glm::normalize(rays.outer[1] - rays.outer[0]);
+        glBegin(GL_LINES);
+        {
+            for (int i = 0; i < RAY_COUNT; ++i) {
+                vertex(rays.outer[i]);
+                vertex(rays.inner[i]);
+                for (const double side : {-1.0, 1.0}) {
+                    vertex(rays.inner[i]);
+                    vertex(rays.inner[i] + head * (light.toward + side * across));
+                }
+            }
+        }
+        glEnd();
+    }
+    if (light.orbits && light.orbit_radius > 0) {
+        const glm::dvec3 u = glm::normalize(
+            glm::cross(light.orbit_axis, std::abs(light.orbit_axis.x) < 0.9 ? glm::dvec3(1, 0, 0)
+                                                                            : glm::dvec3(0, 1, 0)));
+        const glm::dvec3 v = glm::cross(light.orbit_axis, u);
+        glColor4fv(ORBIT_COLOUR);
+        glBegin(GL_LINE_LOOP);
+        {
+            for (int i = 0; i < ORBIT_POINTS; ++i) {
+                const double a = glm::radians(360.0 * i / ORBIT_POINTS);
+                vertex(light.orbit_centre +
+                       light.orbit_radius * (std::cos(a) * u + std::sin(a) * v));
+            }
+        }
+        glEnd();
+    }
+}
+
+// A ball at the eye, its line of sight to the origin, and its field of view as a pyramid that
+// reaches to the origin's distance. The lines start on the ball, so that none crosses its middle.
+void draw_eye(const world_view_layout& world)
+{
+    const glm::dvec3 eye = camera_frame().eye;
+    const double radius = eye_ball_radius(world.camera);
+    const glm::dvec3* corners = world.pyramid.corners;
+    const auto from_ball = [&](const glm::dvec3& to) {
+        vertex(eye + radius * glm::normalize(to - eye));
+        vertex(to);
+    };
+    glColor4fv(EYE_COLOUR);
+    ball(eye, radius);
+    glColor4fv(VIEW_COLOUR);
+    glBegin(GL_LINES);
+    {
+        from_ball(glm::dvec3(0));
+        for (int i = 0; i < 4; ++i) {
+            from_ball(corners[i]);
+        }
+    }
+    glEnd();
+    glBegin(GL_LINE_LOOP);
+    {
+        for (int i = 0; i < 4; ++i) {
+            vertex(corners[i]);
+        }
+    }
+    glEnd();
+}
+
+const float* colour_of(label_colour colour)
+{
+    switch (colour) {
+    case label_colour::light:
+        return LIGHT_COLOUR;
+    case label_colour::eye:
+        return EYE_COLOUR;
+    case label_colour::caption:
+        return CAPTION_COLOUR;
+    case label_colour::white:
+        break;
+    }
+    return colors[WHITE];
+}
+
+// The scene under the world view's camera, with the light given where it is in the world, so
+// that the same faces are lit as in the eye's view.
+void draw_world(const world_view_layout& world)
+{
+    const light_place& light = world.light;
+    const float position[4] = {
+        static_cast<float>(light.directional ? light.toward.x : light.position.x),
+        static_cast<float>(light.directional ? light.toward.y : light.position.y),
+        static_cast<float>(light.directional ? light.toward.z : light.position.z),
+        light.directional ? 0.0F : 1.0F};
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    {
+        glLoadMatrixd(glm::value_ptr(world.camera.projection));
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        {
+            glLoadMatrixd(glm::value_ptr(world.camera.view));
+            glLightfv(GL_LIGHT0, GL_POSITION, position);
+            glDisable(GL_LIGHTING);
+            {
+                draw_axis_lines();
+            }
+            glEnable(GL_LIGHTING);
+            glPushMatrix();
+            {
+                draw_cubes();
+            }
+            glPopMatrix();
+            glDisable(GL_LIGHTING);
+            {
+                draw_light(world);
+                draw_eye(world);
+            }
+            glEnable(GL_LIGHTING);
+        }
+        glPopMatrix();
+        glMatrixMode(GL_PROJECTION);
+    }
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+}
+
+}  // namespace
+
+void draw_world_view(const world_view_layout& world, int width, int height)
+{
+    const pixel_rect& v = world.view;
+    glPushAttrib(GL_VIEWPORT_BIT | GL_SCISSOR_BIT | GL_ENABLE_BIT | GL_LIGHTING_BIT |
+                 GL_CURRENT_BIT | GL_LINE_BIT);
+    {
+        glViewport(v.x, v.y, v.width, v.height);
+        glScissor(v.x, v.y, v.width, v.height);
+        glEnable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        draw_world(world);
+
+        // The labels and the border in the window's pixels, on top of everything.
+        glViewport(0, 0, width, height);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+        in_pixels(width, height, [&] {
+            set_text_line_width(world.label_scale);
+            for (const world_label& label : world.labels) {
+                glColor4fv(colour_of(label.colour));
+                draw_text(label.x, label.baseline, 0, world.label_scale, label.text.c_str());
+            }
+            glColor4fv(BORDER_COLOUR);
+            outline(v);
+        });
+    }
+    glPopAttrib();
+}
