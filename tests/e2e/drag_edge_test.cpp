@@ -8,6 +8,7 @@
 #include <string>
 
 #include "mouse.h"
+#include "teaching/world/world_camera.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ namespace {
 // nothing. The program runs with GL error reporting on.
 struct wrong_moment {
     const char* name;
-    void (*during)(Mouse& test);
+    void (*during)(Mouse& test, const window_spot& from);
     float x;  // the eye's x when all is over
 };
 
@@ -31,13 +32,13 @@ class WrongMoment : public Mouse, public ::testing::WithParamInterface<wrong_mom
 TEST_P(WrongMoment, LeavesNoDragStuckAndNoValueOutOfRange)
 {
     show("F2");
-    start_eye_drag();
-    GetParam().during(*this);
+    const window_spot from = start_eye_drag();
+    GetParam().during(*this, from);
     // Afterwards, moving the pointer with no button down changes nothing.
-    point_at(moved(spot(EYE_X), -200, 100));
+    point_at(moved(from, -200, 100));
     const float x = GetParam().x;
     EXPECT_EQ(settle(), camera_line(x, 2.9F, 7.49F));
-    point_at(moved(spot(EYE_X), 100, -100));
+    point_at(moved(from, 100, -100));
     EXPECT_EQ(settle(), camera_line(x, 2.9F, 7.49F));
     ASSERT_TRUE(run.escape_exits_cleanly());
     EXPECT_EQ(run.program.err(), "");
@@ -48,54 +49,54 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Past the window's left edge, 300 pixels from the press: down at the limit, -10.
         wrong_moment{"ReleaseOutsideTheWindow",
-                     [](Mouse& t) {
-                         t.point_at(moved(t.spot(EYE_X), -300, 0));
+                     [](Mouse& t, const window_spot& from) {
+                         t.point_at(moved(from, -300, 0));
                          t.run.x.button(1, false);
                      },
                      -10},
         wrong_moment{"ReleaseAfterTheFocusWentElsewhere",
-                     [](Mouse& t) {
+                     [](Mouse& t, const window_spot&) {
                          t.run.x.focus(0);
                          t.run.x.button(1, false);
                          t.run.x.focus(t.run.window);
                      },
                      three_sixty_nine},
         wrong_moment{"FarPastTheScreensEdge",
-                     [](Mouse& t) {
+                     [](Mouse& t, const window_spot&) {
                          t.point_at({5000, -5000});
                          t.run.x.button(1, false);
                      },
                      10},
         // The rate stays the one of the press: 25 pixels more are 20 steps more.
         wrong_moment{"ResizeDuringTheDrag",
-                     [](Mouse& t) {
+                     [](Mouse& t, const window_spot& from) {
                          t.run.x.resize(t.run.window, 300, 300);
-                         t.point_at(moved(t.spot(EYE_X), 50, 0));
+                         t.point_at(moved(from, 50, 0));
                          t.run.x.button(1, false);
                          t.run.x.resize(t.run.window, SIZE, SIZE);
                      },
                      five_sixty_nine},
         // A key ends the drag: the pointer moves on with the button down, to no effect.
         wrong_moment{"KeyDuringTheDrag",
-                     [](Mouse& t) {
+                     [](Mouse& t, const window_spot& from) {
                          t.run.x.type('a');
-                         t.point_at(moved(t.spot(EYE_X), 50, 0));
+                         t.point_at(moved(from, 50, 0));
                          t.run.x.button(1, false);
                          t.run.program.read_line(patience);
                      },
                      three_sixty_nine},
         wrong_moment{"PanelHiddenDuringTheDrag",
-                     [](Mouse& t) {
+                     [](Mouse& t, const window_spot& from) {
                          t.run.x.press("F2");
-                         t.point_at(moved(t.spot(EYE_X), 50, 0));
+                         t.point_at(moved(from, 50, 0));
                          t.run.x.button(1, false);
                          t.run.x.press("F2");
                      },
                      three_sixty_nine},
         wrong_moment{"FullScreenDuringTheDrag",
-                     [](Mouse& t) {
+                     [](Mouse& t, const window_spot& from) {
                          t.run.x.press("F11");
-                         t.point_at(moved(t.spot(EYE_X), 50, 0));
+                         t.point_at(moved(from, 50, 0));
                          t.run.x.button(1, false);
                          t.run.x.press("F11");
                      },
@@ -103,11 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The menu opens and takes the pointer; a left click away from it closes it. The menu
         // opens where the pointer is when the program reads the press, so the test waits for it.
         wrong_moment{"RightButtonDuringTheDrag",
-                     [](Mouse& t) {
+                     [](Mouse& t, const window_spot& from) {
                          t.run.x.click(3);
                          ASSERT_EQ(t.run.x.wait_for_mapped("freeglut menu", 1, patience).size(),
                                    1U);
-                         t.point_at(moved(t.spot(EYE_X), 50, -10));
+                         t.point_at(moved(from, 50, -10));
                          t.run.x.button(1, false);
                          t.point_at({SIZE - 5, 5});
                          t.run.x.click(1);
@@ -115,10 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
                      three_sixty_nine},
         // The wheel is no button to the panel: the drag goes on.
         wrong_moment{"WheelDuringTheDrag",
-                     [](Mouse& t) {
+                     [](Mouse& t, const window_spot& from) {
                          t.run.x.click(4);
                          t.run.x.click(5);
-                         t.point_at(moved(t.spot(EYE_X), 50, 0));
+                         t.point_at(moved(from, 50, 0));
                          t.run.x.button(1, false);
                      },
                      five_sixty_nine}),
@@ -154,7 +155,7 @@ TEST_P(WorldDragMoment, LeavesNoDragStuckAndTheViewSound)
 {
     keys(" ");
     show("F3");
-    const window_spot from = middle_of(window_as_shown(SIZE, SIZE).world.view, SIZE);
+    const window_spot from = split_window(SIZE, SIZE).world.middle();
     point_at(from);
     run.x.button(1, true);
     point_at(moved(from, 25, 0));
@@ -166,7 +167,7 @@ TEST_P(WorldDragMoment, LeavesNoDragStuckAndTheViewSound)
     point_at(moved(from, -10, 10));
     settle();
     EXPECT_EQ(compare_pixels(run.x.capture(run.window), after).pixels, 0) << "a drag went on";
-    EXPECT_GT(yellow_in(after, from_top(window_as_shown(SIZE, SIZE).world.view, SIZE)), 20);
+    EXPECT_GT(yellow_in(after, split_window(SIZE, SIZE).world), 20);
     ASSERT_TRUE(run.escape_exits_cleanly());
     EXPECT_EQ(run.program.err(), "");
 }
@@ -224,7 +225,7 @@ TEST_F(Mouse, TheWheelStopsAtItsLimitsAndTinyWindowsDrawSoundly)
 {
     keys(" ");
     show("F3");
-    point_at(middle_of(window_as_shown(SIZE, SIZE).world.view, SIZE));
+    point_at(split_window(SIZE, SIZE).world.middle());
     settle();
     const image start = run.x.capture(run.window);
     for (int i = 0; i < 40; ++i) {

@@ -1,6 +1,6 @@
 // The real program and a keeper of its scene state in the test's process, for the tests that
-// drive it with the mouse: the call panel's numbers are where the program's own layout puts
-// them in a 500 x 500 window.
+// drive it with the mouse. Where to point is found in the window's picture, or from numbers
+// written here, as a user finds it; never from the program's layout.
 #ifndef ORVENA_TESTS_E2E_MOUSE_H
 #define ORVENA_TESTS_E2E_MOUSE_H
 
@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "input/commands.h"
-#include "panel_spots.h"
+#include "picture_spots.h"
 #include "pixel_difference.h"
 #include "scene_start.h"
 #include "session.h"
 #include "teaching/common/commands.h"
-#include "teaching/mouse/drag.h"
+#include "teaching/common/number_id.h"
 #include "teaching/common/state.h"
 
 constexpr int SIZE = 500;
@@ -28,6 +28,9 @@ constexpr int SIZE = 500;
 constexpr double EYE_PIXELS = 1.25;
 // Frames that settle waits at most for the screen to stop changing.
 constexpr int MOST_SETTLING_FRAMES = 5;
+// Where the pointer rests when it should be over nothing of the panels: the eye's view's top
+// right corner.
+constexpr window_spot PARKED = {SIZE - 5, 5};
 
 inline std::string camera_line(float x, float y, float z)
 {
@@ -43,18 +46,29 @@ inline float stepped(float start, int pixels, double pixels_a_step)
     return static_cast<float>(start + std::round(pixels / pixels_a_step) / 10);
 }
 
-inline window_spot moved(window_spot s, int dx, int dy) { return {s.x + dx, s.y + dy}; }
+// The two views of a window with F3, as the program splits it: side by side, the eye's on the
+// left, where the window is at least 1.75 times as wide as high; the eye's above otherwise.
+struct halves {
+    window_area eye;
+    window_area world;
+};
+inline halves split_window(int width, int height)
+{
+    if (4 * width >= 7 * height) {
+        return {{0, 0, width / 2 - 1, height - 1}, {width / 2, 0, width - 1, height - 1}};
+    }
+    const int eye_height = height / 2;
+    return {{0, 0, width - 1, eye_height - 1}, {0, eye_height, width - 1, height - 1}};
+}
 
 // The program started with a keeper of its scene state in this process: keys go to both, so
-// that the window's layout here is the program's. Public, for the tables of what a test does.
+// that a test knows the values the program shows. Public, for the tables of what a test does.
 class Mouse : public ::testing::Test {
   public:
     void SetUp() override
     {
         start_scene();
-        std::fill(std::begin(teaching.shown), std::end(teaching.shown), false);
-        teaching.world_view = WORLD_VIEW_START;
-        end_drag(teaching);
+        teaching = {};
         ASSERT_NE(run.window, 0UL);
     }
 
@@ -71,7 +85,7 @@ class Mouse : public ::testing::Test {
     // two frames later one drawn after it is on the screen. Where a driver hands its frames to
     // the X server late or in parts (zink, through a Vulkan swapchain), the screen is taken as
     // settled once two frames in a row show the same picture; in a moving scene, after a few
-    // frames at most.
+    // frames at most. A key ends a drag: not for the middle of one.
     std::string settle()
     {
         const std::optional<std::string> line = run.line_for('a');
@@ -89,7 +103,7 @@ class Mouse : public ::testing::Test {
         return line.value_or("");
     }
 
-    // F1 to F3, here as in the program.
+    // F1 to F4, here as in the program.
     void show(const char* function_key)
     {
         run.x.press(function_key);
@@ -110,17 +124,69 @@ class Mouse : public ::testing::Test {
         run.x.button(1, false);
     }
 
-    window_spot spot(number_id number) { return number_spot(number, SIZE, SIZE); }
+    // The window as it stands, the pointer parked over nothing.
+    image parked_shot()
+    {
+        point_at(PARKED);
+        settle();
+        return run.x.capture(run.window);
+    }
+
+    // The call panel in the window's picture.
+    window_area panel()
+    {
+        const std::optional<window_area> found = call_panel_in(parked_shot());
+        EXPECT_TRUE(found) << "no call panel in the window";
+        return found.value_or(window_area{0, 0, SIZE - 1, SIZE - 1});
+    }
+
+    // Where a number of the fixed pipeline's listing stands, found in its row's words and
+    // checked as a user sees it: the pointer there, the number gets its box.
+    window_spot spot(number_id number)
+    {
+        const window_area p = panel();
+        const image shot = run.x.capture(run.window);
+        const bool light = number >= LIGHT_X;
+        const int row = light ? ARRAY_ROW : LOOK_AT_ROW;
+        const std::vector<window_area> words = words_in(shot, p, row);
+        // "GLfloat light_pos[] = { 0.00f, 3.00f, 0.00f, 1.00f };" and
+        // "gluLookAt(1.69, 2.90, 7.49,  0, 0, 0,  0, 1, 0);"
+        const std::size_t word = light ? 4U + static_cast<std::size_t>(number - LIGHT_X)
+                                       : static_cast<std::size_t>(number - EYE_X);
+        EXPECT_GT(words.size(), word + 1) << "row " << row;
+        if (words.size() <= word + 1) {
+            return PARKED;
+        }
+        const window_spot at = on_word(words, word, !light && number == EYE_X);
+        point_at(at);
+        settle();
+        const colour_found box =
+            find_colour(run.x.capture(run.window), row_of(p, row), MARKING);
+        EXPECT_GT(box.pixels, 10) << "no box round number " << number;
+        EXPECT_TRUE(box.box.x0 < at.x && at.x < box.box.x1) << "the box is not round the spot";
+        return at;
+    }
+
+    // A pixel of the panel between its numbers: on gluLookAt's target, "0, 0, 0".
+    window_spot spot_between_numbers()
+    {
+        const window_area p = panel();
+        const std::vector<window_area> words = words_in(run.x.capture(run.window), p, LOOK_AT_ROW);
+        EXPECT_GT(words.size(), 4U);
+        return words.size() > 4 ? words[4].middle() : PARKED;
+    }
 
     // With GL errors reported on standard error, which every test that ends the program reads.
     session run{{"-gldebug"}, {{"MESA_DEBUG", "1"}}};
 
     // Drags the eye's x from its number by steps of 25 pixels to the right: 20 steps of 0.1.
-    void start_eye_drag()
+    window_spot start_eye_drag()
     {
-        point_at(spot(EYE_X));
+        const window_spot from = spot(EYE_X);
+        point_at(from);
         run.x.button(1, true);
-        point_at(moved(spot(EYE_X), 25, 0));
+        point_at(moved(from, 25, 0));
+        return from;
     }
 };
 

@@ -83,18 +83,21 @@ TEST_F(Mouse, DraggingBackToTheStartGivesTheSameFrame)
 TEST_F(Mouse, PressesElsewhereOrWithThePanelHiddenChangeNothing)
 {
     keys(" ");
+    show("F2");
+    const window_spot eye_x = spot(EYE_X);
+    show("F2");
     const window_spot away = {SIZE / 2, 20};
     point_at(away);
     const std::string home = settle();
     const image plain = run.x.capture(run.window);
-    drag(spot(EYE_X), {moved(spot(EYE_X), 30, -30)});
+    drag(eye_x, {moved(eye_x, 30, -30)});
     point_at(away);
     EXPECT_EQ(settle(), home);
     EXPECT_EQ(compare_pixels(run.x.capture(run.window), plain).pixels, 0);
 
     show("F2");
     const image panel = run.x.capture(run.window);
-    const window_spot between = spot_between_numbers(SIZE, SIZE);
+    const window_spot between = spot_between_numbers();
     drag(between, {moved(between, 30, -30)});
     point_at(away);
     EXPECT_EQ(settle(), home);
@@ -154,9 +157,8 @@ TEST_F(Mouse, HoverMarksTheNumberAndExplainsItInThePanelOnly)
     point_at(spot(LIGHT_Y));
     settle();
     const image hovered = run.x.capture(run.window);
-    const call_panel_layout layout = call_panel(SIZE, SIZE);
-    const window_area panel = from_top(layout.panel, SIZE);
-    const window_area help = from_top(layout.lines.back().band, SIZE);
+    const window_area panel = call_panel_in(before).value_or(window_area{0, 0, 0, 0});
+    const window_area help = row_of(panel, CALL_ROWS - 1);
     int inside = 0;
     int in_help = 0;
     for (int y = 0; y < SIZE; ++y) {
@@ -181,7 +183,7 @@ TEST_F(Mouse, HoverMarksTheNumberAndExplainsItInThePanelOnly)
 TEST_F(Mouse, PassingOverThePanelDrawsNothing)
 {
     show("F2");
-    const window_spot between = spot_between_numbers(SIZE, SIZE);
+    const window_spot between = spot_between_numbers();
     const window_spot on_x = spot(EYE_X);
     for (const window_spot& spot : {between, on_x}) {
         SCOPED_TRACE(spot.x);
@@ -196,6 +198,31 @@ TEST_F(Mouse, PassingOverThePanelDrawsNothing)
         EXPECT_GE(step, 30);
         EXPECT_LE(moving, still + 3) << "frames while still: " << still;
     }
+}
+
+// Crossing onto the marked line and off it asks for a frame at once, each time: forty moves a
+// second between the line and the row above it bring more frames than the timer's ten, which a
+// second without moves shows.
+TEST_F(Mouse, CrossingOntoTheMarkedLineDrawsAtOnce)
+{
+    keys(" ");
+    show("F2");
+    const window_area calls = panel();
+    const std::optional<window_area> line = marked_line_in(run.x.capture(run.window), calls);
+    ASSERT_TRUE(line);
+    // On the arrow's right, and above it on the start of gluLookAt, no number.
+    const window_spot on = {line->x0 + 30, (line->y0 + line->y1) / 2};
+    const window_spot above = moved(on, 0, -static_cast<int>(std::lround(row_height(calls))));
+    point_at(on);
+    settle();
+    const int still = run.x.count_frames(milliseconds(1000), milliseconds(1000), [] {});
+    int step = 0;
+    const int crossing = run.x.count_frames(milliseconds(1000), milliseconds(25), [&] {
+        point_at(step % 2 == 0 ? above : on);
+        ++step;
+    });
+    EXPECT_GE(step, 30);
+    EXPECT_GE(crossing, still + 5) << "frames while still: " << still;
 }
 
 // F11 fills the screen, on an X server without a window manager too, prints nothing, and F11

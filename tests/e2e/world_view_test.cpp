@@ -10,6 +10,7 @@
 
 #include "mouse.h"
 #include "scene_math.h"
+#include "teaching/window/layout.h"
 
 namespace {
 
@@ -30,6 +31,13 @@ image part(const image& big, const window_area& a)
     return out;
 }
 
+// The world view as the program lays it out, for the camera it draws through; where to point
+// comes from the numbers of split_window.
+world_view_layout world_as_laid_out(int width, int height)
+{
+    return lay_out_window(teaching, width, height, [](const char*) { return 0; }).world;
+}
+
 class WorldView : public Mouse {
   protected:
     // The world view shown, the cubes still, and the pointer in the middle of the world view.
@@ -37,11 +45,11 @@ class WorldView : public Mouse {
     {
         keys(" ");
         show("F3");
-        point_at(middle_of(window_as_shown(SIZE, SIZE).world.view, SIZE));
+        point_at(split_window(SIZE, SIZE).world.middle());
         settle();
     }
     image shot() { return run.x.capture(run.window); }
-    window_area eye_half() { return from_top(window_as_shown(SIZE, SIZE).eye, SIZE); }
+    static window_area eye_half() { return split_window(SIZE, SIZE).eye; }
 };
 
 // With F3, the eye's half is the frame the program draws in a window of that half's size: here
@@ -61,7 +69,7 @@ TEST_F(WorldView, TheEyesHalfIsTheFrameOfAWindowOfItsSize)
         show("F3");
         settle();
         const image split = shot();
-        const window_area eye = from_top(window_as_shown(size.width, size.height).eye, size.height);
+        const window_area eye = split_window(size.width, size.height).eye;
         show("F3");
         run.x.resize(run.window, eye.x1 - eye.x0 + 1, eye.y1 - eye.y0 + 1);
         settle();
@@ -86,7 +94,7 @@ TEST_F(WorldView, TheLightStandsWhereTheWorldViewSeesIt)
         const vec3 light = light_mode == LIGHT_VIEWPOINT
                                ? eye_to_world(camera_view(cam_x, cam_y, cam_z), stored)
                                : stored;
-        const world_view_layout world = window_as_shown(SIZE, SIZE).world;
+        const world_view_layout world = world_as_laid_out(SIZE, SIZE);
         const world_camera& c = world.camera;
         const window_point p = project(
             light, look_at({c.position.x, c.position.y, c.position.z}, {0, 0, 0}, {0, 1, 0}),
@@ -100,6 +108,37 @@ TEST_F(WorldView, TheLightStandsWhereTheWorldViewSeesIt)
     }
 }
 
+// Pixels of the blue cube in the world view, lit or not: blue twice its green, no red.
+int blue_cube_pixels(const image& shot, const window_area& a)
+{
+    int n = 0;
+    for (int y = a.y0; y <= a.y1; ++y) {
+        for (int x = a.x0; x <= a.x1; ++x) {
+            const rgb p = shot.at(x, y);
+            n += p.r < 10 && p.b > 40 && std::abs(2 * p.g - p.b) < 12 ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+// The wheel turned up, X's button 4 and GLUT's 3, zooms in: the cubes grow in the world view;
+// turned down, they shrink back and past where they were.
+TEST_F(WorldView, TheWheelTurnedUpZoomsIn)
+{
+    show_world_view();
+    const window_area world = split_window(SIZE, SIZE).world;
+    const int start = blue_cube_pixels(shot(), world);
+    ASSERT_GT(start, 20) << "no blue cube in the world view";
+    run.x.click(4);
+    settle();
+    const int in = blue_cube_pixels(shot(), world);
+    EXPECT_GT(in, start + start / 10) << "a notch up did not zoom in";
+    run.x.click(5);
+    run.x.click(5);
+    settle();
+    EXPECT_LT(blue_cube_pixels(shot(), world), start - start / 10) << "two notches down";
+}
+
 // Turned and zoomed by the mouse, the world view gives back the very frame: dragged back to
 // where the drag began, after going far past the window's edge; a notch of the wheel taken back;
 // and Home after both. None of it prints a line or changes a pixel of the eye's half, and the
@@ -107,7 +146,7 @@ TEST_F(WorldView, TheLightStandsWhereTheWorldViewSeesIt)
 TEST_F(WorldView, TurnedAndZoomedItGivesBackTheSameFrame)
 {
     show_world_view();
-    const window_spot from = middle_of(window_as_shown(SIZE, SIZE).world.view, SIZE);
+    const window_spot from = split_window(SIZE, SIZE).world.middle();
     const image start = shot();
     const image eye_start = part(start, eye_half());
     const auto expect_eye_untouched = [&](const char* when) {
@@ -142,7 +181,7 @@ TEST_F(WorldView, TurnedAndZoomedItGivesBackTheSameFrame)
     settle();
     EXPECT_EQ(compare_pixels(shot(), start).pixels, 0) << "Home";
 
-    point_at(middle_of(window_as_shown(SIZE, SIZE).eye, SIZE));
+    point_at(eye_half().middle());
     run.x.click(4);
     run.x.click(4);
     settle();

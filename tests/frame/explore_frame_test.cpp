@@ -155,8 +155,8 @@ call_panel_layout call_panel(int width, int height)
 // font, hardly right of it either (the font's advances are fractions of its units, so the
 // glyphs after it may move by a hundredth of a pixel and turn a few pixels): the boxes the
 // mouse hits hold the digits drawn there.
-// At 500 x 500 the panel's text keeps its size, capitals of ten pixels, with the world view
-// shown too.
+// At 500 x 500 the panel's text keeps its size, capitals of ten pixels, and nearly that with the
+// world view shown too, where the panel's fourteen rows fill the world view's half.
 class NumberBoxes : public Frame, public testing::WithParamInterface<bool> {};
 
 TEST_P(NumberBoxes, EachNumberIsDrawnInsideTheBoxThatThePointerHits)
@@ -166,7 +166,7 @@ TEST_P(NumberBoxes, EachNumberIsDrawnInsideTheBoxThatThePointerHits)
     teaching.shown[PANEL_WORLD] = GetParam();
     const picture before = draw(500, 500);
     const call_panel_layout layout = call_panel(500, 500);
-    EXPECT_GE(CAPITAL * layout.scale, 9.9);
+    EXPECT_GE(CAPITAL * layout.scale, GetParam() ? 9.7 : 9.9);
     float* const values[] = {&cam_x,        &cam_y,        &cam_z,       &light_pos[0],
                              &light_pos[1], &light_pos[2], &light_pos[3]};
     // 1.69 to 1.96, 2.90 to 2.09, 7.49 to 7.94, 0.00 and 3.00 to 0.30; w from 1.00 to 0.00,

@@ -93,10 +93,21 @@ std::vector<double> numbers_in(const std::string& text)
     return values;
 }
 
-std::vector<expected_call> expected_from(const std::string& text)
+// light_pos's numbers are those of its array, which glLightfv is handed.
+std::vector<expected_call> expected_from(const std::string& text, std::vector<double>& light)
 {
     const std::vector<double> n = numbers_in(text);
     const auto starts = [&text](const char* prefix) { return text.rfind(prefix, 0) == 0; };
+    if (starts("GLfloat light_pos[] = ")) {
+        light = n;
+        return {};
+    }
+    if (starts("glMatrixMode(GL_MODELVIEW)")) {
+        return {};  // the trace keeps the calls on the modelview stack, which this selects
+    }
+    if (starts("//")) {
+        return {};  // a comment: what the frame does not do, or what OpenGL made of a call
+    }
     if (starts("glLoadIdentity")) {
         return {{"glLoadIdentity", {}}};
     }
@@ -112,15 +123,13 @@ std::vector<expected_call> expected_from(const std::string& text)
     if (starts("glLightfv")) {
         // GL_LIGHT0 is 0x4000 and GL_POSITION 0x1203.
         std::vector<double> args = {16384, 4611};
-        args.insert(args.end(), n.begin(), n.end());
+        EXPECT_EQ(light.size(), 4U) << "no light_pos before " << text;
+        args.insert(args.end(), light.begin(), light.end());
         return {{"glLightfv", args}};
     }
     if (starts("gluLookAt")) {
         // GLU's gluLookAt turns the view with one matrix, then moves the eye to the origin.
         return {{"glMultMatrixf", {}}, {"glTranslated", {-n.at(0), -n.at(1), -n.at(2)}}};
-    }
-    if (starts("// OpenGL keeps")) {
-        return {};  // no call: what OpenGL made of the one above
     }
     ADD_FAILURE() << "a line the test does not know: " << text;
     return {};
@@ -226,6 +235,7 @@ TEST_P(LightCallsTrace, PanelShowsTheCallsTheFrameMakesInTheirOrderWithTheirValu
     std::size_t next = 0;
     std::size_t light_call = calls.size();
     std::vector<double> kept_shown;
+    std::vector<double> light_shown;
     // The title is not a call, and the last line says where the position was taken.
     for (std::size_t l = 1; l + 1 < lines.size(); ++l) {
         const bool kept = lines[l].filled == filled_from::kept;
@@ -234,7 +244,7 @@ TEST_P(LightCallsTrace, PanelShowsTheCallsTheFrameMakesInTheirOrderWithTheirValu
             kept_shown = numbers_in(text);
             std::cout << "     " << text << "\n";
         }
-        for (const expected_call& want : expected_from(text)) {
+        for (const expected_call& want : expected_from(text, light_shown)) {
             // Between the panel's calls the frame may draw something between a push and its
             // pop (the light's marker); that leaves the matrix as it was.
             while (next < calls.size() && calls[next].name == "glPushMatrix" &&

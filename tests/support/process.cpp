@@ -5,7 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,6 +65,56 @@ std::vector<char*> pointers(std::vector<std::string>& strings)
     return result;
 }
 
+// Between fork and exec only calls that are safe there; an exec that fails sends its errno back
+// through a pipe that a successful exec closes.
+pid_t spawn_tied(std::vector<std::string> args, std::vector<std::string> envs,
+                 const std::vector<child_descriptor>& descriptors)
+{
+    const std::vector<char*> argv = pointers(args);
+    const std::vector<char*> envp = pointers(envs);
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        fail("pipe");
+    }
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        fail("fork");
+    }
+    if (pid == 0) {
+        // A parent gone before this line would not signal: then the child is an orphan already.
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) {
+            _exit(127);
+        }
+        for (const child_descriptor& d : descriptors) {
+            const int from = d.source >= 0 ? d.source : open(d.path, d.flags);
+            if (from < 0 || dup2(from, d.target) < 0) {
+                _exit(127);
+            }
+            if (d.source < 0) {
+                close(from);
+            }
+        }
+        execvpe(argv[0], argv.data(), envp.data());
+        const int error = errno;
+        (void)!write(report[1], &error, sizeof error);
+        _exit(127);
+    }
+    close(report[1]);
+    int error = 0;
+    ssize_t n = 0;
+    do {
+        n = read(report[0], &error, sizeof error);
+    } while (n < 0 && errno == EINTR);
+    close(report[0]);
+    if (n > 0) {
+        waitpid(pid, nullptr, 0);
+        errno = error;
+        fail("cannot start " + args[0]);
+    }
+    return pid;
+}
+
 child_process::child_process(const std::vector<std::string>& argv,
                              const std::map<std::string, std::optional<std::string>>& env)
 {
@@ -73,24 +123,20 @@ child_process::child_process(const std::vector<std::string>& argv,
     if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
         fail("pipe");
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    std::vector<std::string> args = argv;
-    std::vector<std::string> envs = environment_with(env);
-    const int rc = posix_spawn(&pid_, args[0].c_str(), &actions, nullptr, pointers(args).data(),
-                               pointers(envs).data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    close(err[1]);
     out_fd_ = out[0];
     err_fd_ = err[0];
-    if (rc != 0) {
-        errno = rc;
-        fail("posix_spawn " + args[0]);
+    try {
+        pid_ = spawn_tied(argv, environment_with(env),
+                          {{1, out[1], nullptr, 0},
+                           {2, err[1], nullptr, 0},
+                           {0, -1, "/dev/null", O_RDONLY}});
+    } catch (...) {
+        close(out[1]);
+        close(err[1]);
+        throw;
     }
+    close(out[1]);
+    close(err[1]);
     pidfd_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
     if (pidfd_ < 0) {
         fail("pidfd_open");

@@ -61,6 +61,22 @@ class child_process {
 // words.
 std::vector<std::string> environment_with(const environment_changes& changes);
 std::vector<char*> pointers(std::vector<std::string>& strings);
+
+// A descriptor of a child: target made a copy of source, or where source is -1, path opened
+// with flags.
+struct child_descriptor {
+    int target;
+    int source;
+    const char* path;
+    int flags;
+};
+
+// Starts args[0] with the environment and descriptors given, looked for in PATH where it has no
+// slash. The child dies with the thread that started it, so that a test that crashes, is killed
+// by ctest's timeout or by Ctrl+C takes its X servers and programs with it. Throws if it cannot
+// be started.
+pid_t spawn_tied(std::vector<std::string> args, std::vector<std::string> envs,
+                 const std::vector<child_descriptor>& descriptors);
 int remaining_ms(clock_type_deadline deadline);
 bool read_some(int fd, std::string& text);
 [[noreturn]] void fail(const std::string& what);

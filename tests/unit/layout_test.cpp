@@ -190,7 +190,7 @@ TEST_F(Layout, BesideTheWorldViewTheCallPanelHidesNothingOfTheEyesView)
     const struct {
         int width, height;
         bool own_room;
-    } cases[] = {{500, 500, false}, {1280, 720, true}, {1920, 1080, true}, {500, 1000, true}};
+    } cases[] = {{500, 500, false}, {1280, 720, true}, {1920, 1080, true}, {500, 1100, true}};
     show_only({PANEL_CALLS, PANEL_WORLD});
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));

@@ -183,6 +183,7 @@ const std::vector<std::string> fixed_lines(const char* array, const char* look_a
     const bool moving = place == 2;
     const std::string dim = moving ? "" : "~// ";
     return {array,
+            "glMatrixMode(GL_MODELVIEW);",
             "glLoadIdentity();",
             place == 0 ? call : empty[0],
             look_at,
@@ -195,15 +196,16 @@ const std::vector<std::string> fixed_lines(const char* array, const char* look_a
             taken};
 }
 
-const std::vector<std::string> shader_lines(const char* light, const char* eye, const char* axis,
-                                            const char* orbit, int place, const char* taken)
+const std::vector<std::string> shader_lines(const char* light, const char* eye, const char* angle,
+                                            const char* axis, int place, const char* taken)
 {
     const char* const expressions[] = {"glm::vec4 light_eye = light_pos;",
                                        "glm::vec4 light_eye = view * light_pos;",
                                        "glm::vec4 light_eye = view * orbit * light_pos;"};
+    const std::string dim = place == 2 ? "" : "~// ";
     std::vector<std::string> lines = {
-        light, eye, "glm::mat4 view = glm::lookAt(eye, glm::vec3(0), glm::vec3(0, 1, 0));",
-        std::string(place == 2 ? "" : "~// ") + axis, std::string(place == 2 ? "" : "~// ") + orbit};
+        light,       eye, "glm::mat4 view = glm::lookAt(eye, glm::vec3(0), glm::vec3(0, 1, 0));",
+        dim + angle, dim + axis, dim + "glm::mat4 orbit = glm::rotate(glm::mat4(1), angle, axis);"};
     for (int p = 0; p < 3; ++p) {
         lines.push_back(p == place ? std::string(">") + expressions[p]
                                    : std::string("~// ") + expressions[p]);
@@ -256,23 +258,20 @@ INSTANTIATE_TEST_SUITE_P(
         calls_case{"ShadersFixed", true, "", 0, 1,
                    shader_lines("glm::vec4 light_pos(0.00f, 3.00f, 0.00f, 1.00f);",
                                 "glm::vec3 eye(1.69f, 2.90f, 7.49f);",
+                                "float angle = glm::radians(0.00f);",
                                 "glm::vec3 axis(0.00f, 0.00f, 1.00f);",
-                                "glm::mat4 orbit = glm::rotate(glm::mat4(1), glm::radians(0.00f), "
-                                "axis);",
                                 1, "// light_pos seen from the eye: the light stays in the world")},
         calls_case{"ShadersMoving", true, "L3", 37, 1,
                    shader_lines("glm::vec4 light_pos(0.00f, 0.00f, 3.00f, 1.00f);",
                                 "glm::vec3 eye(1.69f, 2.90f, 7.49f);",
+                                "float angle = glm::radians(37.00f);",
                                 "glm::vec3 axis(1.00f, 0.00f, 0.00f);",
-                                "glm::mat4 orbit = glm::rotate(glm::mat4(1), glm::radians(37.00f), "
-                                "axis);",
                                 2, "// light_pos turned by the orbit, then seen from the eye")},
         calls_case{"ShadersViewpoint", true, "LLO", 0, 1,
                    shader_lines("glm::vec4 light_pos(0.00f, 3.00f, 0.00f, 1.00f);",
                                 "glm::vec3 eye(0.00f, 0.00f, 5.00f);",
+                                "float angle = glm::radians(0.00f);",
                                 "glm::vec3 axis(0.00f, 0.00f, 1.00f);",
-                                "glm::mat4 orbit = glm::rotate(glm::mat4(1), glm::radians(0.00f), "
-                                "axis);",
                                 0, "// light_pos taken as it is: the light moves with the eye")}),
     [](const ::testing::TestParamInfo<calls_case>& info) { return std::string(info.param.name); });
 

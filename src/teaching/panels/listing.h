@@ -34,7 +34,7 @@ struct panel_line {
 };
 
 // The rows of both listings, the help line's among them, which the layout adds last.
-constexpr std::size_t LISTING_LINES = 13;
+constexpr std::size_t LISTING_LINES = 14;
 
 // The fixed pipeline's calls, or under F4 (shaders) what the program hands the shader, without
 // the help line. With the call lifted, as while the mouse moves it, its own place shows what the
