@@ -3,6 +3,11 @@
 #ifndef ORVENA_TEACHING_COMMON_SCREEN_H
 #define ORVENA_TEACHING_COMMON_SCREEN_H
 
+#include <cmath>
+
+// The whole pixel nearest to a place in pixels.
+inline int whole_pixel(float pixels) { return static_cast<int>(std::lround(pixels)); }
+
 // A rectangle of window pixels, from the window's lower left corner.
 struct pixel_rect {
     int x, y, width, height;
@@ -23,6 +28,11 @@ constexpr float BELOW_BASELINE = 35;
 constexpr float DESCENDER = 33.33F;
 constexpr float ABOVE_BASELINE = 119;
 constexpr float PAD = 60;
+
+// How far the call panel's baselines stand above the edge between two pixel rows: a stroke
+// along a baseline that lies on such an edge may light the row above it or the one below, as a
+// driver's rounding falls, and the glyphs' pictures and the stroked text would then disagree.
+constexpr float BASELINE_LIFT = 0.25F;
 
 // Widths of text in the stroke font's units: stroke_width in the program.
 using text_measure = int (*)(const char* text);

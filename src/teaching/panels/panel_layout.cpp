@@ -12,8 +12,6 @@ constexpr float KEY_COLUMN_GAP = 150;
 // The key panel takes at most this share of the window's width and height.
 constexpr float KEY_PANEL_MOST = 0.95F;
 
-int whole(float pixels) { return static_cast<int>(std::lround(pixels)); }
-
 // A line of text that is no call: nothing read back into it, no place of the light's call.
 placed_line text_line(const pixel_rect& band, float x, float baseline, const std::string& text,
                       bool marked)
@@ -31,7 +29,7 @@ float panel_scale(float width, float height, float room_width, float room_height
 
 pixel_rect panel_rect(float x, float y, float width, float height, float scale)
 {
-    const pixel_rect rect = {whole(x), whole(y), whole(width * scale), whole(height * scale)};
+    const pixel_rect rect = {whole_pixel(x), whole_pixel(y), whole_pixel(width * scale), whole_pixel(height * scale)};
     // A window a few pixels across, or no pixel high, leaves a panel no room, or less.
     return rect.empty() ? pixel_rect{0, 0, 0, 0} : rect;
 }
@@ -47,17 +45,17 @@ void place_call_lines(call_panel_layout& calls, const std::vector<panel_line>& l
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const panel_line& line = lines[i];
         const float band_bottom = panel_height - PAD - ROW * static_cast<float>(i + 1);
-        const int y0 = rect.y + whole(band_bottom * s);
-        const int y1 = rect.y + whole((band_bottom + ROW) * s);
-        // The baseline on a whole row, where text put together from glyphs stroked on whole
-        // rows lands exactly as the stroke font would, with the font's descenders and
+        const int y0 = rect.y + whole_pixel(band_bottom * s);
+        const int y1 = rect.y + whole_pixel((band_bottom + ROW) * s);
+        // The baseline just above a whole row, where text put together from glyphs stroked
+        // there lands exactly as the stroke font would, with the font's descenders and
         // parentheses in the middle of the band.
         const int baseline =
-            y0 + whole((static_cast<float>(y1 - y0) - (ABOVE_BASELINE - DESCENDER) * s) / 2);
+            y0 + whole_pixel((static_cast<float>(y1 - y0) - (ABOVE_BASELINE - DESCENDER) * s) / 2);
         const float x = arrow_x + indent * s;
         calls.lines.push_back({{rect.x, y0, rect.width, y1 - y0},
                                line.marked ? arrow_x : x,
-                               static_cast<float>(baseline),
+                               static_cast<float>(baseline) + BASELINE_LIFT,
                                (line.marked ? CALL_ARROW : "") + line.text,
                                line.marked,
                                line.filled,
@@ -146,8 +144,8 @@ key_panel_layout lay_out_key_panel(int width, int height, text_measure measure)
     float baseline =
         static_cast<float>(panel.panel.y) + (panel_height - PAD - ROW + BELOW_BASELINE) * s;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const pixel_rect band = {panel.panel.x, whole(baseline - BELOW_BASELINE * s),
-                                 panel.panel.width, whole(ROW * s)};
+        const pixel_rect band = {panel.panel.x, whole_pixel(baseline - BELOW_BASELINE * s),
+                                 panel.panel.width, whole_pixel(ROW * s)};
         panel.keys.push_back(text_line(band, x, baseline, keys[i], true));
         panel.help.push_back(
             text_line(band, x + (keys_width + KEY_COLUMN_GAP) * s, baseline, help[i], false));

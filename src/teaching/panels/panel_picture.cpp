@@ -11,6 +11,7 @@
 namespace {
 
 const float BACKDROP[4] = {0.08F, 0.08F, 0.12F, 1};
+const float BLACK[4] = {0, 0, 0, 1};
 
 // The atlas's glyphs: the stroke font's printable characters, 16 to a row.
 constexpr char FIRST_GLYPH = ' ';
@@ -61,16 +62,12 @@ void take(panel_picture& picture, int width, int height, const pixel_rect& rect)
 
 }  // namespace
 
+// A rectangle drawn, not a scissored clear: zink left such a clear out of the pictures copied
+// from the frame after it.
 void fill(const pixel_rect& rect, const float colour[4])
 {
-    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT | GL_ENABLE_BIT);
-    {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(rect.x, rect.y, rect.width, rect.height);
-        glClearColor(colour[0], colour[1], colour[2], colour[3]);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    glPopAttrib();
+    glColor4fv(colour);
+    glRecti(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height);
 }
 
 void fill_backdrop(const pixel_rect& rect) { fill(rect, BACKDROP); }
@@ -152,8 +149,7 @@ bool keep_glyphs(glyph_atlas& atlas, float scale, const pixel_rect& scratch)
     const int width = power_of_two_at_least(cell_width * GLYPHS_A_ROW);
     const int height = power_of_two_at_least(cell_height * GLYPH_ROWS);
     bool kept = false;
-    glPushAttrib(GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT | GL_ENABLE_BIT |
-                 GL_CURRENT_BIT);
+    glPushAttrib(GL_TEXTURE_BIT | GL_SCISSOR_BIT | GL_ENABLE_BIT);
     {
         if (cell_width <= scratch.width && cell_height <= scratch.height &&
             texture_fits(width, height, GL_INTENSITY)) {
@@ -162,14 +158,14 @@ bool keep_glyphs(glyph_atlas& atlas, float scale, const pixel_rect& scratch)
             set_texture(atlas.texture, width, height, GL_INTENSITY, GL_LUMINANCE, zeros.data());
             glEnable(GL_SCISSOR_TEST);
             glScissor(scratch.x, scratch.y, cell_width, cell_height);
-            glClearColor(0, 0, 0, 0);
-            glColor3f(1, 1, 1);
             for (char c = FIRST_GLYPH; c <= LAST_GLYPH; ++c) {
                 const int i = c - FIRST_GLYPH;
                 const char glyph[2] = {c, '\0'};
-                glClear(GL_COLOR_BUFFER_BIT);
+                fill({scratch.x, scratch.y, cell_width, cell_height}, BLACK);
+                glColor3f(1, 1, 1);
                 draw_text(static_cast<float>(scratch.x + GLYPH_MARGIN),
-                          static_cast<float>(scratch.y + descent), 0, scale, glyph);
+                          static_cast<float>(scratch.y + descent) + BASELINE_LIFT, 0, scale,
+                          glyph);
                 glCopyTexSubImage2D(GL_TEXTURE_2D, 0, (i % GLYPHS_A_ROW) * cell_width,
                                     (i / GLYPHS_A_ROW) * cell_height, scratch.x, scratch.y,
                                     cell_width, cell_height);

@@ -18,10 +18,11 @@ struct panel_picture {
     std::string text;             // what it shows
 };
 
-// The rectangle filled with the colour, opaque.
+// The rectangle filled with the colour, opaque, which stays the current colour: needs pixel
+// coordinates, and the caller's push of the current bit.
 void fill(const pixel_rect& rect, const float colour[4]);
 
-// The panels' backdrop over the rectangle.
+// The panels' backdrop over the rectangle, as fill.
 void fill_backdrop(const pixel_rect& rect);
 
 // Draws the picture and returns true if it holds this text at this rectangle; otherwise
@@ -47,8 +48,10 @@ struct glyph_atlas {
 
 // Keeps the glyphs at this scale, stroked with the current line width, unless the atlas holds
 // them already. Strokes each in the lower left corner of scratch, a rectangle of the frame
-// that the caller draws over afterwards. Returns false where the driver's textures are too
-// small for them; the text is then to be stroked.
+// that the caller draws over afterwards, in white: needs the caller's push of the current bit,
+// as a push of its own nested in it left white current after both were popped on Mesa 22.3's
+// llvmpipe. Returns false where the driver's textures are too small for them; the text is then
+// to be stroked.
 bool keep_glyphs(glyph_atlas& atlas, float scale, const pixel_rect& scratch);
 
 // Draws the text in the current colour, its baseline starting at (x, baseline), each glyph at

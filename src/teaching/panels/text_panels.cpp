@@ -138,6 +138,11 @@ void draw_text_panels(const call_panel_layout& calls, const key_panel_layout& ke
     if (calls.panel.empty() && keys.panel.empty() && notice.band.empty()) {
         return;
     }
+    // The colour is set back by hand as well: where textured rectangles without a colour of their
+    // own followed the last colour set, Mesa 22.3's llvmpipe gave that colour back as current
+    // after the pop, and the next frame's light marker took it.
+    GLfloat colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
     {
         glDisable(GL_LIGHTING);
@@ -153,6 +158,7 @@ void draw_text_panels(const call_panel_layout& calls, const key_panel_layout& ke
                 draw_key_panel(keys);
             }
         });
+        glColor4fv(colour);
     }
     glPopAttrib();
 }

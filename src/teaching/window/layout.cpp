@@ -18,8 +18,6 @@ const double HALF_VIEW_AT_STATUS = 5 * std::tan(glm::radians(WINDOW_FOVY / 2));
 const auto STATUS_LINES_TOP = static_cast<float>(0.5 - 1.681 / (2 * HALF_VIEW_AT_STATUS));
 const auto STATUS_CAPITAL = static_cast<float>(0.1 / (2 * HALF_VIEW_AT_STATUS));
 
-int whole(float pixels) { return static_cast<int>(std::lround(pixels)); }
-
 // The eye's view, and the half of the window for the world view, empty without it.
 void split_views(window_layout& layout, bool world_shown)
 {
@@ -60,9 +58,9 @@ void lay_out_calls(window_layout& layout, const teaching_state& state, text_meas
                                             STATUS_LINES_TOP * static_cast<float>(eye.height) +
                                             margin;
     const float top = static_cast<float>(half.y + half.height) - margin;
-    const pixel_rect room = {whole(static_cast<float>(half.x) + margin), whole(bottom),
-                             std::max(0, whole(static_cast<float>(half.width) - 2 * margin)),
-                             std::max(0, whole(top - bottom))};
+    const pixel_rect room = {whole_pixel(static_cast<float>(half.x) + margin), whole_pixel(bottom),
+                             std::max(0, whole_pixel(static_cast<float>(half.width) - 2 * margin)),
+                             std::max(0, whole_pixel(top - bottom))};
     const bool shaders = shaders_drawing(state);
     layout.calls =
         lay_out_call_panel(shaders, state.drag.call, room, CAPITAL_SHARE * smaller, measure);
@@ -75,7 +73,7 @@ void lay_out_calls(window_layout& layout, const teaching_state& state, text_meas
                                   CALL_ARROW + lifted_call(shaders).text, measure);
     }
     if (beside_world) {
-        const int room_top = whole(static_cast<float>(calls.panel.y + calls.panel.height) + margin);
+        const int room_top = whole_pixel(static_cast<float>(calls.panel.y + calls.panel.height) + margin);
         const int rest = half.y + half.height - room_top;
         if (2 * rest >= half.height) {
             layout.world.view = {half.x, room_top, half.width, rest};

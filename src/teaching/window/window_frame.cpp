@@ -40,7 +40,7 @@ void draw_eye_view(const pixel_rect& eye, bool shaders)
     glPopAttrib();
 }
 
-int measure(const char* text) { return stroke_width(text); }
+int stroke_measure(const char* text) { return stroke_width(text); }
 
 }  // namespace
 
@@ -48,7 +48,7 @@ int measure(const char* text) { return stroke_width(text); }
 // world view places it under its own camera: read in between.
 drawn_frame draw_lesson(const teaching_state& state, int width, int height)
 {
-    drawn_frame frame{lay_out_window(state, width, height, measure), {}, {}};
+    drawn_frame frame{lay_out_window(state, width, height, stroke_measure), {}, {}};
     const window_layout& layout = frame.layout;
     const bool shaders = shaders_drawing(state);
     draw_eye_view(layout.eye, shaders);
