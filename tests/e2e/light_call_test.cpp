@@ -79,7 +79,7 @@ class LightCall : public Mouse, public ::testing::WithParamInterface<call_case> 
             if (mode > 0) {
                 keys("L");
             }
-            frames[mode] = parked_shot();
+            frames[mode] = parked();
         }
         keys("L");
         for (int mode = 0; mode < GetParam().mode; ++mode) {
@@ -113,6 +113,15 @@ class LightCall : public Mouse, public ::testing::WithParamInterface<call_case> 
         return -1;
     }
 
+    // The pointer parked, and the window once a key's frame is on it and it stands still but
+    // for the orbit's angle.
+    image parked()
+    {
+        point_at(PARKED);
+        EXPECT_TRUE(run.line_for('a'));
+        return steady();
+    }
+
     // Waits until the picture stands still but for the orbit's angle, without a key, which
     // would end the drag.
     image steady()
@@ -133,7 +142,7 @@ class LightCall : public Mouse, public ::testing::WithParamInterface<call_case> 
     // Where the hand takes the marked line: on its arrow, halfway up its ink.
     window_spot marked_line()
     {
-        const std::optional<window_area> line = marked_line_in(parked_shot(), calls);
+        const std::optional<window_area> line = marked_line_in(parked(), calls);
         EXPECT_TRUE(line) << "no marked line";
         return line ? window_spot{line->x0 + 4, (line->y0 + line->y1) / 2} : PARKED;
     }
@@ -153,7 +162,7 @@ class LightCall : public Mouse, public ::testing::WithParamInterface<call_case> 
         // The moved call itself is drawn where the pointer holds it, and the panel's own marked
         // line is lifted out of it: within the panel only the moved call and the mark remain.
         seen.marking_shown = find_colour(held, calls, MARKING).pixels;
-        seen.mode = mode_shown(parked_shot());
+        seen.mode = mode_shown(parked());
         return seen;
     }
 
@@ -170,36 +179,29 @@ class LightCall : public Mouse, public ::testing::WithParamInterface<call_case> 
     image frames[3];
 };
 
-// The frames of the three modes differ, so that each is known by its picture; the marked line
-// stands at its mode's place.
-TEST_P(LightCall, EachModesFrameIsItsOwnAndMarksItsPlace)
+// The frames of the three modes differ, so that each is known by its picture, and the marked
+// line stands at its mode's place. A click on it, and a press let go where it began after a way
+// round, change nothing: the frame after is the one before, to the pixel.
+TEST_P(LightCall, AClickChangesNothing)
 {
     for (int a = 0; a < 3; ++a) {
         for (int b = a + 1; b < 3; ++b) {
             EXPECT_GT(differing(frames[a], frames[b]), 50) << a << " and " << b;
         }
     }
-    const window_spot line = marked_line();
-    EXPECT_EQ(row_at(calls, line.y), place_rows()[place_of(GetParam().mode)]);
-    EXPECT_EQ(mode_shown(parked_shot()), GetParam().mode);
-}
-
-// A click on the marked line, and a press let go where it began after a way round, change
-// nothing: the frame after is the one before, to the pixel.
-TEST_P(LightCall, AClickChangesNothing)
-{
     const int mode = GetParam().mode;
     const window_spot from = marked_line();
+    EXPECT_EQ(row_at(calls, from.y), place_rows()[place_of(mode)]);
     point_at(from);
     run.x.click(1);
-    EXPECT_EQ(mode_shown(parked_shot()), mode) << "clicked";
+    EXPECT_EQ(mode_shown(parked()), mode) << "clicked";
     point_at(from);
     run.x.button(1, true);
     point_at(moved(from, 0, 30));
     point_at(moved(from, 25, -40));
     point_at(moved(from, 2, -1));
     run.x.button(1, false);
-    EXPECT_EQ(mode_shown(parked_shot()), mode) << "let go where it began";
+    EXPECT_EQ(mode_shown(parked()), mode) << "let go where it began";
 }
 
 // Dragged down, then up, by one row after another less a quarter, the call stays until it is

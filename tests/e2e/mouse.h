@@ -140,8 +140,7 @@ class Mouse : public ::testing::Test {
         return found.value_or(window_area{0, 0, SIZE - 1, SIZE - 1});
     }
 
-    // Where a number of the fixed pipeline's listing stands, found in its row's words and
-    // checked as a user sees it: the pointer there, the number gets its box.
+    // Where a number of the fixed pipeline's listing stands, found in its row's words.
     window_spot spot(number_id number)
     {
         const window_area p = panel();
@@ -157,14 +156,7 @@ class Mouse : public ::testing::Test {
         if (words.size() <= word + 1) {
             return PARKED;
         }
-        const window_spot at = on_word(words, word, !light && number == EYE_X);
-        point_at(at);
-        settle();
-        const colour_found box =
-            find_colour(run.x.capture(run.window), row_of(p, row), MARKING);
-        EXPECT_GT(box.pixels, 10) << "no box round number " << number;
-        EXPECT_TRUE(box.box.x0 < at.x && at.x < box.box.x1) << "the box is not round the spot";
-        return at;
+        return on_word(words, word, !light && number == EYE_X);
     }
 
     // A pixel of the panel between its numbers: on gluLookAt's target, "0, 0, 0".

@@ -11,6 +11,25 @@
 
 namespace {
 
+// Each number found in the picture is where a user sees it: the pointer there, the number gets
+// its box, in the marking colour, round the spot.
+TEST_F(Mouse, EachNumberFoundInThePictureGetsItsBox)
+{
+    keys(" ");
+    show("F2");
+    const window_area calls = panel();
+    for (const number_id number : {EYE_X, EYE_Y, EYE_Z, LIGHT_X, LIGHT_Y, LIGHT_Z, LIGHT_W}) {
+        SCOPED_TRACE(number);
+        const window_spot at = spot(number);
+        point_at(at);
+        settle();
+        const int row = row_at(calls, at.y);
+        const colour_found box = find_colour(run.x.capture(run.window), row_of(calls, row), MARKING);
+        EXPECT_GT(box.pixels, 10) << "no box";
+        EXPECT_TRUE(box.box.x0 < at.x && at.x < box.box.x1) << "the box is not round the spot";
+    }
+}
+
 // Each of the eye's numbers, dragged 25 pixels to the right, rises by 20 steps, and only it;
 // the keys then step from the dragged value. Nothing is printed during a drag.
 TEST_F(Mouse, DraggingAnEyeNumberChangesThatCoordinateOnly)
