@@ -175,6 +175,10 @@ class LightCall : public Mouse, public ::testing::WithParamInterface<call_case> 
         }
     }
 
+    void a_click_changes_nothing();
+    void drags_reach_the_neighbouring_place_first();
+    void let_go_outside_the_panel_changes_nothing();
+
     window_area calls{};
     image frames[3];
 };
@@ -182,7 +186,7 @@ class LightCall : public Mouse, public ::testing::WithParamInterface<call_case> 
 // The frames of the three modes differ, so that each is known by its picture, and the marked
 // line stands at its mode's place. A click on it, and a press let go where it began after a way
 // round, change nothing: the frame after is the one before, to the pixel.
-TEST_P(LightCall, AClickChangesNothing)
+void LightCall::a_click_changes_nothing()
 {
     for (int a = 0; a < 3; ++a) {
         for (int b = a + 1; b < 3; ++b) {
@@ -209,7 +213,7 @@ TEST_P(LightCall, AClickChangesNothing)
 // the mark showed before the release: the frame is that mode's, as the L key gives it. A drag
 // up never lands in the rotation, a drag down never at the viewpoint; past the last place the
 // call stays.
-TEST_P(LightCall, DragsReachTheNeighbouringPlaceFirst)
+void LightCall::drags_reach_the_neighbouring_place_first()
 {
     const int mode = GetParam().mode;
     const int place = place_of(mode);
@@ -242,7 +246,7 @@ TEST_P(LightCall, DragsReachTheNeighbouringPlaceFirst)
 
 // Held above the panel, or below it, no place is marked and nothing of the panel shows the
 // marking colour; let go there, nothing changes.
-TEST_P(LightCall, LetGoOutsideThePanelChangesNothing)
+void LightCall::let_go_outside_the_panel_changes_nothing()
 {
     const int mode = GetParam().mode;
     const window_spot from = marked_line();
@@ -252,6 +256,23 @@ TEST_P(LightCall, LetGoOutsideThePanelChangesNothing)
         EXPECT_EQ(seen.marked_row, -1);
         EXPECT_EQ(seen.marking_shown, 0);
         EXPECT_EQ(seen.mode, mode);
+    }
+}
+
+// One program a case, each check from the case's mode.
+TEST_P(LightCall, GoesWhereTheHandPutsItAndNowhereElse)
+{
+    {
+        SCOPED_TRACE("a click");
+        a_click_changes_nothing();
+    }
+    {
+        SCOPED_TRACE("drags");
+        drags_reach_the_neighbouring_place_first();
+    }
+    {
+        SCOPED_TRACE("outside the panel");
+        let_go_outside_the_panel_changes_nothing();
     }
 }
 

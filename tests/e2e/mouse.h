@@ -132,15 +132,17 @@ class Mouse : public ::testing::Test {
         return run.x.capture(run.window);
     }
 
-    // The call panel in the window's picture.
+    // The call panel in the window's picture, once the window stands still.
     window_area panel()
     {
-        const std::optional<window_area> found = call_panel_in(parked_shot());
+        settle();
+        const std::optional<window_area> found = call_panel_in(run.x.capture(run.window));
         EXPECT_TRUE(found) << "no call panel in the window";
         return found.value_or(window_area{0, 0, SIZE - 1, SIZE - 1});
     }
 
-    // Where a number of the fixed pipeline's listing stands, found in its row's words.
+    // Where a number of the fixed pipeline's listing stands, found in its row's words: a number
+    // that the pointer marks keeps its place, and its box keeps clear of the words.
     window_spot spot(number_id number)
     {
         const window_area p = panel();

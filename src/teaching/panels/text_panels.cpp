@@ -3,6 +3,7 @@
 #include "teaching/panels/text_panels.h"
 
 #include <string>
+#include <vector>
 
 #include "app/gl.h"
 #include "render/render.h"
@@ -20,10 +21,13 @@ const float DIMMED_TEXT[4] = {0.45F, 0.45F, 0.45F, 1};
 // has stayed the same for a frame, so that lines that change in every frame (in the moving mode
 // the rotation and what OpenGL kept, during a drag the dragged number's line and what OpenGL
 // kept) are put together from pictures of their glyphs, and never wait for a picture to be
-// taken, which makes a software renderer finish all it has been given first.
+// taken, which makes a software renderer finish all it has been given first; and the call panel
+// whole, once all of it has stayed the same for a frame, one rectangle instead of one a line.
 panel_picture key_picture;
 panel_picture call_pictures[LISTING_LINES];
 std::string call_lines_before[LISTING_LINES];
+panel_picture call_panel_picture;
+std::string call_panel_before;
 glyph_atlas call_glyphs;
 
 // A line from the pictures of its glyphs, or stroked where the driver could not keep them,
@@ -54,6 +58,18 @@ const float* colour_of(const placed_line& line, int drop)
     return line.dimmed ? DIMMED_TEXT : PANEL_TEXT;
 }
 
+// The backdrop above the first line and below the last: the lines' bands fill the rest, each
+// with a picture or a backdrop of its own, so that no pixel is filled twice.
+void fill_margins(const call_panel_layout& layout)
+{
+    const pixel_rect& panel = layout.panel;
+    const pixel_rect& first = layout.lines.front().band;
+    const pixel_rect& last = layout.lines.back().band;
+    const int top = first.y + first.height;
+    fill_backdrop({panel.x, top, panel.width, panel.y + panel.height - top});
+    fill_backdrop({panel.x, panel.y, panel.width, last.y - panel.y});
+}
+
 // Each line from its picture, or from the pictures of its glyphs; the number under the pointer,
 // or being dragged, gets a box one pixel outside its text; the light's call, while it is moved,
 // stands over the rest on a backdrop of its own.
@@ -62,27 +78,41 @@ void draw_call_panel(const call_panel_layout& layout, number_id marked, int drop
 {
     set_text_line_width(layout.scale);
     const bool glyphs_kept = keep_glyphs(call_glyphs, layout.scale, layout.panel);
-    fill_backdrop(layout.panel);
+    // A picture shows the text in its colour: a place turns to the marking colour as the moved
+    // call comes near it.
+    std::vector<std::string> texts;
+    std::vector<std::string> shown;
+    std::string whole;
     for (std::size_t i = 0; i < layout.lines.size() && i < LISTING_LINES; ++i) {
         const placed_line& line = layout.lines[i];
-        const std::string text = line.filled == filled_from::kept   ? kept_line(kept)
-                                 : line.filled == filled_from::held ? held_line(held)
-                                                                    : line.text;
-        // A picture shows the text in its colour: a place turns to the marking colour as the
-        // moved call comes near it.
+        texts.push_back(line.filled == filled_from::kept   ? kept_line(kept)
+                        : line.filled == filled_from::held ? held_line(held)
+                                                           : line.text);
         const float* colour = colour_of(line, drop);
-        const std::string shown = (colour == HIGHLIGHT     ? "marked "
-                                   : colour == DIMMED_TEXT ? "dimmed "
-                                                           : "plain ") +
-                                  text;
-        if (line.band.empty() || show_held_picture(call_pictures[i], shown, line.band)) {
-            continue;
+        shown.push_back((colour == HIGHLIGHT     ? "marked "
+                         : colour == DIMMED_TEXT ? "dimmed "
+                                                 : "plain ") +
+                        texts.back());
+        whole += shown.back() + "\n";
+    }
+    if (!show_held_picture(call_panel_picture, whole, layout.panel)) {
+        fill_margins(layout);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const placed_line& line = layout.lines[i];
+            if (line.band.empty() || show_held_picture(call_pictures[i], shown[i], line.band)) {
+                continue;
+            }
+            fill_backdrop(line.band);
+            draw_line(line, texts[i], colour_of(line, drop), layout.scale, glyphs_kept);
+            if (call_lines_before[i] == shown[i]) {
+                keep_picture(call_pictures[i], shown[i], line.band);
+            }
+            call_lines_before[i] = shown[i];
         }
-        draw_line(line, text, colour, layout.scale, glyphs_kept);
-        if (call_lines_before[i] == shown) {
-            keep_picture(call_pictures[i], shown, line.band);
+        if (call_panel_before == whole) {
+            keep_picture(call_panel_picture, whole, layout.panel);
         }
-        call_lines_before[i] = shown;
+        call_panel_before = whole;
     }
     for (const placed_number& number : layout.numbers) {
         if (number.number == marked) {
