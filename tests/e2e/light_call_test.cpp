@@ -97,9 +97,10 @@ class LightCall : public Mouse, public ::testing::WithParamInterface<call_case> 
     {
         const window_area marker = marker_box();
         const window_area orbit = row_of(calls, GetParam().shaders ? ANGLE_ROW : ROTATION_ROW);
-        return compare_pixels(a, b, 0, 0, 0, [&](int x, int y) {
-                   return !marker.contains(x, y) && !orbit.contains(x, y);
-               }).pixels;
+        return compare_pixels(
+                   a, b, 0, 0, 0,
+                   [&](int x, int y) { return !marker.contains(x, y) && !orbit.contains(x, y); })
+            .pixels;
     }
 
     // The mode whose frame the window shows, or -1 for none of them.

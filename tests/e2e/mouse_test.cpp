@@ -24,7 +24,8 @@ TEST_F(Mouse, EachNumberFoundInThePictureGetsItsBox)
         point_at(at);
         settle();
         const int row = row_at(calls, at.y);
-        const colour_found box = find_colour(run.x.capture(run.window), row_of(calls, row), MARKING);
+        const colour_found box =
+            find_colour(run.x.capture(run.window), row_of(calls, row), MARKING);
         EXPECT_GT(box.pixels, 10) << "no box";
         EXPECT_TRUE(box.box.x0 < at.x && at.x < box.box.x1) << "the box is not round the spot";
     }

@@ -16,11 +16,11 @@
 #include "frame_support.h"
 #include "input/commands.h"
 #include "render/render.h"
-#include "teaching/mouse/drag.h"
-#include "teaching/window/layout.h"
-#include "teaching/panels/listing.h"
-#include "teaching/common/state.h"
 #include "teaching/common/gl_pixels.h"
+#include "teaching/common/state.h"
+#include "teaching/mouse/drag.h"
+#include "teaching/panels/listing.h"
+#include "teaching/window/layout.h"
 
 namespace {
 

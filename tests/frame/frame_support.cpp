@@ -15,10 +15,10 @@
 #include "app/orvena.h"
 #include "render/render.h"
 #include "scene_start.h"
-#include "teaching/window/drawing.h"
-#include "teaching/mouse/drag.h"
-#include "teaching/window/layout.h"
 #include "teaching/common/state.h"
+#include "teaching/mouse/drag.h"
+#include "teaching/window/drawing.h"
+#include "teaching/window/layout.h"
 #include "teaching/world/world_camera.h"
 #include "xvfb.h"
 

@@ -16,9 +16,9 @@
 #include "frame_support.h"
 #include "render/render.h"
 #include "scene_start.h"
+#include "teaching/common/state.h"
 #include "teaching/mouse/drag.h"
 #include "teaching/panels/listing.h"
-#include "teaching/common/state.h"
 #include "teaching/shaders/shader_cubes.h"
 
 namespace {
@@ -360,8 +360,8 @@ TEST_P(ShaderTrace, TheUniformIsTheLightInEyeCoordinatesAsOpenGLKeepsIt)
     }
     std::cout << "  traced: glUniform4fv(" << handed[0] << ", " << handed[1] << ", " << handed[2]
               << ", " << handed[3] << ")\n  glGetLightfv: (" << last_frame().kept[0] << ", "
-              << last_frame().kept[1] << ", " << last_frame().kept[2] << ", " << last_frame().kept[3]
-              << ")\n";
+              << last_frame().kept[1] << ", " << last_frame().kept[2] << ", "
+              << last_frame().kept[3] << ")\n";
     const std::vector<double> shown = numbers_in(held_line(last_frame().held));
     ASSERT_EQ(shown.size(), 4U);
     for (std::size_t row = 0; row < 4; ++row) {

@@ -126,10 +126,9 @@ child_process::child_process(const std::vector<std::string>& argv,
     out_fd_ = out[0];
     err_fd_ = err[0];
     try {
-        pid_ = spawn_tied(argv, environment_with(env),
-                          {{1, out[1], nullptr, 0},
-                           {2, err[1], nullptr, 0},
-                           {0, -1, "/dev/null", O_RDONLY}});
+        pid_ = spawn_tied(
+            argv, environment_with(env),
+            {{1, out[1], nullptr, 0}, {2, err[1], nullptr, 0}, {0, -1, "/dev/null", O_RDONLY}});
     } catch (...) {
         close(out[1]);
         close(err[1]);

@@ -29,7 +29,10 @@ void show_only(std::initializer_list<panel_id> panels)
     }
 }
 
-window_layout lay_out(int width, int height) { return lay_out_window(teaching, width, height, even_width); }
+window_layout lay_out(int width, int height)
+{
+    return lay_out_window(teaching, width, height, even_width);
+}
 
 class Layout : public ::testing::Test {
   protected:
@@ -340,11 +343,10 @@ rows_seen rows_of(const call_panel_layout& calls)
 
 bool same_rows(const std::vector<pixel_rect>& a, const std::vector<pixel_rect>& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const pixel_rect& p, const pixel_rect& q) {
-                          return p.x == q.x && p.y == q.y && p.width == q.width &&
-                                 p.height == q.height;
-                      });
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(), [](const pixel_rect& p, const pixel_rect& q) {
+            return p.x == q.x && p.y == q.y && p.width == q.width && p.height == q.height;
+        });
 }
 
 // The row of each place, in the listing of the frame on screen.
@@ -491,10 +493,11 @@ TEST_P(LightCall, ReleasesGiveThePlaceMarkedOrNothing)
         const window_layout layout = on_screen();
         const std::vector<pixel_rect> rows = place_rows(layout.calls);
         const pixel_rect& panel = layout.calls.panel;
-        std::vector<release> releases = {
-            {"click", 0, 0, false},     {"three right, three down", 3, 3, false},
-            {"three up", 0, -3, false}, {"above the panel", 0, -500, true},
-            {"below the panel", 0, 500, true}};
+        std::vector<release> releases = {{"click", 0, 0, false},
+                                         {"three right, three down", 3, 3, false},
+                                         {"three up", 0, -3, false},
+                                         {"above the panel", 0, -500, true},
+                                         {"below the panel", 0, 500, true}};
         for (const int place : {from - 1, from + 1}) {
             if (place >= 0 && place < PLACE_COUNT) {
                 releases.push_back({place < from ? "to the place above" : "to the place below", 0,
@@ -526,10 +529,9 @@ TEST_P(LightCall, ReleasesGiveThePlaceMarkedOrNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Listings, LightCall, ::testing::Values(false, true),
-                         [](const auto& info) {
-                             return std::string(info.param ? "Shaders" : "FixedPipeline");
-                         });
+INSTANTIATE_TEST_SUITE_P(Listings, LightCall, ::testing::Values(false, true), [](const auto& info) {
+    return std::string(info.param ? "Shaders" : "FixedPipeline");
+});
 
 // A window with no room, or no pixel high or wide, has no number to hit, whatever is shown; what
 // little of a panel it keeps lies inside it, and the views never get a negative size.

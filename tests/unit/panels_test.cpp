@@ -14,8 +14,8 @@
 #include "scene_start.h"
 #include "teaching/common/commands.h"
 #include "teaching/common/places.h"
-#include "teaching/panels/listing.h"
 #include "teaching/common/state.h"
+#include "teaching/panels/listing.h"
 #include "teaching/world/world_camera.h"
 
 namespace {
@@ -69,8 +69,8 @@ TEST(TeachingKeys, EachRunsItsOwnCommandAndNothingElse)
     for (const int other : {0, 5, 10, 12, 100, 101, 102, 103, 104, 105, 107, 108}) {
         EXPECT_FALSE(run_special_key(other)) << other;
     }
-    EXPECT_FALSE(
-        std::any_of(std::begin(teaching.shown), std::end(teaching.shown), [](bool on) { return on; }));
+    EXPECT_FALSE(std::any_of(std::begin(teaching.shown), std::end(teaching.shown),
+                             [](bool on) { return on; }));
     EXPECT_FALSE(teaching.full_screen_wanted);
     EXPECT_EQ(scene_values(), scene);
 }
@@ -204,8 +204,12 @@ const std::vector<std::string> shader_lines(const char* light, const char* eye, 
                                        "glm::vec4 light_eye = view * orbit * light_pos;"};
     const std::string dim = place == 2 ? "" : "~// ";
     std::vector<std::string> lines = {
-        light,       eye, "glm::mat4 view = glm::lookAt(eye, glm::vec3(0), glm::vec3(0, 1, 0));",
-        dim + angle, dim + axis, dim + "glm::mat4 orbit = glm::rotate(glm::mat4(1), angle, axis);"};
+        light,
+        eye,
+        "glm::mat4 view = glm::lookAt(eye, glm::vec3(0), glm::vec3(0, 1, 0));",
+        dim + angle,
+        dim + axis,
+        dim + "glm::mat4 orbit = glm::rotate(glm::mat4(1), angle, axis);"};
     for (int p = 0; p < 3; ++p) {
         lines.push_back(p == place ? std::string(">") + expressions[p]
                                    : std::string("~// ") + expressions[p]);
@@ -226,8 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
                                home_look_at, no_rotation, 1, "// taken in world coordinates")},
         calls_case{"FixedAfterTheEyeMoved", false, "XXXyZ2", 0, 1,
                    fixed_lines("GLfloat light_pos[] = { 3.00f, 0.00f, 0.00f, 1.00f };",
-                               "gluLookAt(1.99, 2.80, 7.59,  0, 0, 0,  0, 1, 0);", no_rotation,
-                               1, "// taken in world coordinates")},
+                               "gluLookAt(1.99, 2.80, 7.59,  0, 0, 0,  0, 1, 0);", no_rotation, 1,
+                               "// taken in world coordinates")},
         calls_case{"FixedDirection", false, "", 0, 0,
                    fixed_lines("GLfloat light_pos[] = { 0.00f, 3.00f, 0.00f, 0.00f };",
                                home_look_at, no_rotation, 1,
@@ -259,20 +263,20 @@ INSTANTIATE_TEST_SUITE_P(
                    shader_lines("glm::vec4 light_pos(0.00f, 3.00f, 0.00f, 1.00f);",
                                 "glm::vec3 eye(1.69f, 2.90f, 7.49f);",
                                 "float angle = glm::radians(0.00f);",
-                                "glm::vec3 axis(0.00f, 0.00f, 1.00f);",
-                                1, "// light_pos seen from the eye: the light stays in the world")},
+                                "glm::vec3 axis(0.00f, 0.00f, 1.00f);", 1,
+                                "// light_pos seen from the eye: the light stays in the world")},
         calls_case{"ShadersMoving", true, "L3", 37, 1,
                    shader_lines("glm::vec4 light_pos(0.00f, 0.00f, 3.00f, 1.00f);",
                                 "glm::vec3 eye(1.69f, 2.90f, 7.49f);",
                                 "float angle = glm::radians(37.00f);",
-                                "glm::vec3 axis(1.00f, 0.00f, 0.00f);",
-                                2, "// light_pos turned by the orbit, then seen from the eye")},
+                                "glm::vec3 axis(1.00f, 0.00f, 0.00f);", 2,
+                                "// light_pos turned by the orbit, then seen from the eye")},
         calls_case{"ShadersViewpoint", true, "LLO", 0, 1,
                    shader_lines("glm::vec4 light_pos(0.00f, 3.00f, 0.00f, 1.00f);",
                                 "glm::vec3 eye(0.00f, 0.00f, 5.00f);",
                                 "float angle = glm::radians(0.00f);",
-                                "glm::vec3 axis(0.00f, 0.00f, 1.00f);",
-                                0, "// light_pos taken as it is: the light moves with the eye")}),
+                                "glm::vec3 axis(0.00f, 0.00f, 1.00f);", 0,
+                                "// light_pos taken as it is: the light moves with the eye")}),
     [](const ::testing::TestParamInfo<calls_case>& info) { return std::string(info.param.name); });
 
 // The seven numbers the mouse can change stand once each where the text shows their values, in

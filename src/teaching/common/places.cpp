@@ -44,8 +44,8 @@ const call_place places[PLACE_COUNT] = {
      {"glm::vec4 light_eye = view * orbit * light_pos;",
       "// glm::vec4 light_eye = view * orbit * light_pos;",
       "// light_pos turned by the orbit, then seen from the eye",
-      "// light_pos turned by the orbit, seen from the eye: a direction",
-      ", turned by the orbit", ", in world coordinates turned by the orbit"},
+      "// light_pos turned by the orbit, seen from the eye: a direction", ", turned by the orbit",
+      ", in world coordinates turned by the orbit"},
      ", in world coordinates: its view carries the light too"},
 };
 

@@ -109,22 +109,22 @@ std::vector<panel_line> fixed_pipeline_lines(bool call_lifted)
     line_of camera;
     camera.text("gluLookAt(");
     numbers(camera, EYE_X, 3, eye, "").text(",  0, 0, 0,  0, 1, 0);");
-    return {plain("This frame places the camera and the light with:"),
-            array.done(),
-            plain("glMatrixMode(GL_MODELVIEW);"),
-            plain("glLoadIdentity();"),
-            place_line(0, false, call_lifted),
-            camera.done(),
-            place_line(1, false, call_lifted),
-            made_if(moving, "glPushMatrix();"),
-            made_if(moving, format("glRotatef(%.2ff, %.2ff, %.2ff, %.2ff);", shown(light_angle),
-                                   shown(light_axis[0]), shown(light_axis[1]),
-                                   shown(light_axis[2]))),
-            place_line(2, false, call_lifted),
-            made_if(moving, "glPopMatrix();"),
-            read_back_line(filled_from::kept),
-            plain(directional() ? place_for(light_mode).fixed_pipeline.taken_direction
-                                : place_for(light_mode).fixed_pipeline.taken)};
+    return {
+        plain("This frame places the camera and the light with:"),
+        array.done(),
+        plain("glMatrixMode(GL_MODELVIEW);"),
+        plain("glLoadIdentity();"),
+        place_line(0, false, call_lifted),
+        camera.done(),
+        place_line(1, false, call_lifted),
+        made_if(moving, "glPushMatrix();"),
+        made_if(moving, format("glRotatef(%.2ff, %.2ff, %.2ff, %.2ff);", shown(light_angle),
+                               shown(light_axis[0]), shown(light_axis[1]), shown(light_axis[2]))),
+        place_line(2, false, call_lifted),
+        made_if(moving, "glPopMatrix();"),
+        read_back_line(filled_from::kept),
+        plain(directional() ? place_for(light_mode).fixed_pipeline.taken_direction
+                            : place_for(light_mode).fixed_pipeline.taken)};
 }
 
 std::vector<panel_line> shader_lines(bool call_lifted)

@@ -29,7 +29,8 @@ float panel_scale(float width, float height, float room_width, float room_height
 
 pixel_rect panel_rect(float x, float y, float width, float height, float scale)
 {
-    const pixel_rect rect = {whole_pixel(x), whole_pixel(y), whole_pixel(width * scale), whole_pixel(height * scale)};
+    const pixel_rect rect = {whole_pixel(x), whole_pixel(y), whole_pixel(width * scale),
+                             whole_pixel(height * scale)};
     // A window a few pixels across, or no pixel high, leaves a panel no room, or less.
     return rect.empty() ? pixel_rect{0, 0, 0, 0} : rect;
 }

@@ -164,8 +164,7 @@ bool keep_glyphs(glyph_atlas& atlas, float scale, const pixel_rect& scratch)
                 fill({scratch.x, scratch.y, cell_width, cell_height}, BLACK);
                 glColor3f(1, 1, 1);
                 draw_text(static_cast<float>(scratch.x + GLYPH_MARGIN),
-                          static_cast<float>(scratch.y + descent) + BASELINE_LIFT, 0, scale,
-                          glyph);
+                          static_cast<float>(scratch.y + descent) + BASELINE_LIFT, 0, scale, glyph);
                 glCopyTexSubImage2D(GL_TEXTURE_2D, 0, (i % GLYPHS_A_ROW) * cell_width,
                                     (i / GLYPHS_A_ROW) * cell_height, scratch.x, scratch.y,
                                     cell_width, cell_height);

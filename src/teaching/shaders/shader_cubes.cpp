@@ -150,7 +150,4 @@ void draw_cubes_in_shaders()
 }
 
 // A program keeps its uniforms' values until they are set again.
-void read_light_handed_over(float held[4])
-{
-    glGetUniformfv(program, light_position_at, held);
-}
+void read_light_handed_over(float held[4]) { glGetUniformfv(program, light_position_at, held); }

@@ -53,10 +53,10 @@ void lay_out_calls(window_layout& layout, const teaching_state& state, text_meas
     const bool beside_world = !layout.world.view.empty();
     const pixel_rect& eye = layout.eye;
     const pixel_rect half = beside_world ? layout.world.view : eye;
-    const float bottom = beside_world ? static_cast<float>(half.y) + margin
-                                      : static_cast<float>(eye.y) +
-                                            STATUS_LINES_TOP * static_cast<float>(eye.height) +
-                                            margin;
+    const float bottom = beside_world
+                             ? static_cast<float>(half.y) + margin
+                             : static_cast<float>(eye.y) +
+                                   STATUS_LINES_TOP * static_cast<float>(eye.height) + margin;
     const float top = static_cast<float>(half.y + half.height) - margin;
     const pixel_rect room = {whole_pixel(static_cast<float>(half.x) + margin), whole_pixel(bottom),
                              std::max(0, whole_pixel(static_cast<float>(half.width) - 2 * margin)),
@@ -73,7 +73,8 @@ void lay_out_calls(window_layout& layout, const teaching_state& state, text_meas
                                   CALL_ARROW + lifted_call(shaders).text, measure);
     }
     if (beside_world) {
-        const int room_top = whole_pixel(static_cast<float>(calls.panel.y + calls.panel.height) + margin);
+        const int room_top =
+            whole_pixel(static_cast<float>(calls.panel.y + calls.panel.height) + margin);
         const int rest = half.y + half.height - room_top;
         if (2 * rest >= half.height) {
             layout.world.view = {half.x, room_top, half.width, rest};

@@ -47,9 +47,10 @@ pointer_focus focus_at(const window_layout& layout, const teaching_state& state)
     }
     if (layout.calls.panel.contains(x, y)) {
         const number_id number = number_at(layout.calls, x, y);
-        const pointer_target target = number != NO_NUMBER           ? pointer_target::number
-                                      : on_light_call(layout.calls, x, y) ? pointer_target::light_call
-                                                                          : pointer_target::call_panel;
+        const pointer_target target = number != NO_NUMBER ? pointer_target::number
+                                      : on_light_call(layout.calls, x, y)
+                                          ? pointer_target::light_call
+                                          : pointer_target::call_panel;
         return {target, number, NO_PLACE};
     }
     if (layout.world.view.contains(x, y)) {
@@ -81,8 +82,7 @@ int drop_at(const call_panel_layout& calls, const mouse_drag& drag, const pointe
         if (line.place == NO_PLACE) {
             continue;
         }
-        const long long apart =
-            std::llabs(2LL * line.band.y + line.band.height - moved_middle);
+        const long long apart = std::llabs(2LL * line.band.y + line.band.height - moved_middle);
         if (drop == NO_PLACE || apart < nearest ||
             (apart == nearest && line.place == drag.from_place)) {
             drop = line.place;
