@@ -173,8 +173,8 @@ TEST(Listing, ReadBackLinesShowWhatOpenGLKeptAndWasHanded)
     EXPECT_EQ(held_line(values), "// handed to the shader: (0.00, 2.81, -7.15, 1.00)");
 }
 
-const std::vector<std::string> fixed_lines(const char* array, const char* look_at,
-                                           const char* rotation, int place, const char* taken)
+std::vector<std::string> fixed_lines(const char* array, const char* look_at, const char* rotation,
+                                     int place, const char* taken)
 {
     const char* const empty[] = {"~// glLightfv here: the light at the viewpoint",
                                  "~// glLightfv here: the light fixed",
@@ -196,8 +196,8 @@ const std::vector<std::string> fixed_lines(const char* array, const char* look_a
             taken};
 }
 
-const std::vector<std::string> shader_lines(const char* light, const char* eye, const char* angle,
-                                            const char* axis, int place, const char* taken)
+std::vector<std::string> shader_lines(const char* light, const char* eye, const char* angle,
+                                      const char* axis, int place, const char* taken)
 {
     const char* const expressions[] = {"glm::vec4 light_eye = light_pos;",
                                        "glm::vec4 light_eye = view * light_pos;",

@@ -67,8 +67,8 @@ std::vector<const command*> all_commands()
     std::vector<const command*> rows;
     for (const command& row : key_commands()) {
         if (row.run == nullptr) {
-            for (const command& teaching : teaching_table) {
-                rows.push_back(&teaching);
+            for (const command& teaching_row : teaching_table) {
+                rows.push_back(&teaching_row);
             }
         }
         rows.push_back(&row);

@@ -51,8 +51,8 @@ const call_place places[PLACE_COUNT] = {
 
 int place_of_mode(std::int32_t mode)
 {
-    const auto row = std::find_if(std::begin(places), std::end(places),
-                                  [mode](const call_place& p) { return p.mode == mode; });
+    const auto* const row = std::find_if(std::begin(places), std::end(places),
+                                         [mode](const call_place& p) { return p.mode == mode; });
     return row == std::end(places) ? NO_PLACE : static_cast<int>(row - std::begin(places));
 }
 

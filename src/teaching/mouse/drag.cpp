@@ -153,7 +153,7 @@ bool let_go_of_light_call(teaching_state& state, const call_panel_layout& calls,
 
 bool drag_to(teaching_state& state, int x, int y)
 {
-    mouse_drag& drag = state.drag;
+    const mouse_drag& drag = state.drag;
     if (drag.world) {
         const world_view_state next = turned(drag.start_view, x - drag.start_x, y - drag.start_y);
         const bool changed =

@@ -100,7 +100,7 @@ line_of& numbers(line_of& line, number_id first, int count, const float* values,
 
 std::vector<panel_line> fixed_pipeline_lines(bool call_lifted)
 {
-    const bool moving = light_mode == LIGHT_MOVING;
+    const bool moving = place_for(light_mode).through_orbit;
     const float eye[3] = {cam_x, cam_y, cam_z};
     line_of array;
     array.text("GLfloat light_pos[] = { ");
@@ -129,7 +129,7 @@ std::vector<panel_line> fixed_pipeline_lines(bool call_lifted)
 
 std::vector<panel_line> shader_lines(bool call_lifted)
 {
-    const bool moving = light_mode == LIGHT_MOVING;
+    const bool moving = place_for(light_mode).through_orbit;
     const float eye[3] = {cam_x, cam_y, cam_z};
     line_of light;
     light.text("glm::vec4 light_pos(");
