@@ -6,6 +6,16 @@
 
 #include "app/gl.h"
 
+#if defined(_WIN32)
+// The current window maximised: zoomed, as Windows calls it.
+inline bool window_maximised() { return IsZoomed(WindowFromDC(wglGetCurrentDC())) != FALSE; }
+#elif defined(__APPLE__)
+inline bool window_maximised() { return false; }
+#else
+// Whether the window manager keeps the current window maximised, or filling the screen.
+bool window_maximised();
+#endif
+
 #if defined(_WIN32) || defined(__APPLE__)
 inline void name_the_window() {}
 inline bool window_manager_fills_screen() { return true; }

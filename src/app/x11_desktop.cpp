@@ -16,8 +16,8 @@
 
 namespace {
 
-// Whether the root window's list property holds the atom.
-bool root_lists(Display* display, const char* property, const char* name)
+// Whether the window's list property holds the atom.
+bool window_lists(Display* display, Window window, const char* property, const char* name)
 {
     const Atom wanted = XInternAtom(display, name, False);
     Atom type = None;
@@ -25,9 +25,9 @@ bool root_lists(Display* display, const char* property, const char* name)
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(display, DefaultRootWindow(display),
-                                          XInternAtom(display, property, False), 0, 4096, False,
-                                          XA_ATOM, &type, &format, &count, &after, &data);
+    const int status =
+        XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 4096, False,
+                           XA_ATOM, &type, &format, &count, &after, &data);
     bool found = false;
     if (status == Success && type == XA_ATOM && format == 32) {
         const auto* atoms = reinterpret_cast<const Atom*>(data);
@@ -39,6 +39,11 @@ bool root_lists(Display* display, const char* property, const char* name)
         XFree(data);
     }
     return found;
+}
+
+bool root_lists(Display* display, const char* property, const char* name)
+{
+    return window_lists(display, DefaultRootWindow(display), property, name);
 }
 
 bool has_property(Display* display, Window window, Atom property)
@@ -97,6 +102,19 @@ void name_the_window()
                     static_cast<int>(icon.size()));
     set_process_id(display, window);
     XFlush(display);
+}
+
+// The window manager keeps the state on the window, as it keeps it now.
+bool window_maximised()
+{
+    Display* display = glXGetCurrentDisplay();
+    const Window window = glXGetCurrentDrawable();
+    if (display == nullptr || window == None) {
+        return false;
+    }
+    return window_lists(display, window, "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN") ||
+           (window_lists(display, window, "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT") &&
+            window_lists(display, window, "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_HORZ"));
 }
 
 // As GLUT decides, but at the moment of asking rather than once as it starts: a window manager

@@ -154,8 +154,8 @@ class WorldDragMoment : public Mouse, public ::testing::WithParamInterface<world
 TEST_P(WorldDragMoment, LeavesNoDragStuckAndTheViewSound)
 {
     keys(" ");
-    show("F3");
-    const window_spot from = split_window(SIZE, SIZE).world.middle();
+    show_world_view();
+    const window_spot from = WIDENED.world.middle();
     point_at(from);
     run.x.button(1, true);
     point_at(moved(from, 25, 0));
@@ -167,7 +167,7 @@ TEST_P(WorldDragMoment, LeavesNoDragStuckAndTheViewSound)
     point_at(moved(from, -10, 10));
     settle();
     EXPECT_EQ(compare_pixels(run.x.capture(run.window), after).pixels, 0) << "a drag went on";
-    EXPECT_GT(yellow_in(after, split_window(SIZE, SIZE).world), 20);
+    EXPECT_GT(yellow_in(after, WIDENED.world), 20);
     ASSERT_TRUE(run.escape_exits_cleanly());
     EXPECT_EQ(run.program.err(), "");
 }
@@ -218,22 +218,30 @@ INSTANTIATE_TEST_SUITE_P(
                      }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Far past any sensible zoom, the wheel stops at the limit, and as many notches back as the
-// limit allows give back the very frame; in a window a pixel across, or no pixel high, the
-// split window draws without a GL error and comes back whole.
+// Far past any sensible zoom, the wheel stops at its limits: a notch out after forty in turns
+// the view, and the out-limit's notches in after forty out give back the very frame; in a
+// window a pixel across, or no pixel high, the split window draws without a GL error and comes
+// back whole at the widened size, which the same split gives it.
 TEST_F(Mouse, TheWheelStopsAtItsLimitsAndTinyWindowsDrawSoundly)
 {
     keys(" ");
-    show("F3");
-    point_at(split_window(SIZE, SIZE).world.middle());
+    show_world_view();
+    point_at(WIDENED.world.middle());
     settle();
     const image start = run.x.capture(run.window);
     for (int i = 0; i < 40; ++i) {
         run.x.click(4);
     }
     settle();
-    for (int i = 0; i < ZOOM_MOST; ++i) {
+    const image in = run.x.capture(run.window);
+    run.x.click(5);
+    settle();
+    EXPECT_GT(compare_pixels(run.x.capture(run.window), in).pixels, 100) << "a notch out";
+    for (int i = 0; i < 40; ++i) {
         run.x.click(5);
+    }
+    for (int i = 0; i < ZOOM_OUT_MOST; ++i) {
+        run.x.click(4);
     }
     settle();
     EXPECT_EQ(compare_pixels(run.x.capture(run.window), start).pixels, 0);
@@ -242,7 +250,7 @@ TEST_F(Mouse, TheWheelStopsAtItsLimitsAndTinyWindowsDrawSoundly)
         settle();
         ASSERT_EQ(run.x.size(run.window), std::make_pair(width, height));
     }
-    run.x.resize(run.window, SIZE, SIZE);
+    run.x.resize(run.window, WIDE, SIZE);
     settle();
     EXPECT_EQ(compare_pixels(run.x.capture(run.window), start).pixels, 0);
     ASSERT_TRUE(run.escape_exits_cleanly());

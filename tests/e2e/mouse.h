@@ -52,6 +52,10 @@ struct halves {
     window_area eye;
     window_area world;
 };
+// The 500 x 500 window that F3 widened to twice its width: the eye's view is the window as it
+// was, the world view what was added.
+constexpr int WIDE = 2 * SIZE;
+constexpr halves WIDENED = {{0, 0, SIZE - 1, SIZE - 1}, {SIZE, 0, WIDE - 1, SIZE - 1}};
 inline halves split_window(int width, int height)
 {
     if (4 * width >= 7 * height) {
@@ -109,6 +113,18 @@ class Mouse : public ::testing::Test {
         run.x.press(function_key);
         run_special_key(std::stoi(function_key + 1));
         ASSERT_TRUE(run.x.wait_for_frames(2, patience));
+    }
+
+    // F3, and the window widened to hold the world view, or given back its size.
+    void show_world_view()
+    {
+        const bool shown = !teaching.shown[PANEL_WORLD];
+        show("F3");
+        const std::pair<int, int> wanted = {shown ? WIDE : SIZE, SIZE};
+        for (int i = 0; i < 100 && run.x.size(run.window) != wanted; ++i) {
+            ASSERT_TRUE(run.x.wait_for_frames(1, patience));
+        }
+        ASSERT_EQ(run.x.size(run.window), wanted);
     }
 
     void point_at(const window_spot& spot) { run.x.move_pointer(run.window, spot.x, spot.y); }

@@ -81,7 +81,7 @@ TEST_F(Mouse, DraggingBackToTheStartGivesTheSameFrame)
 {
     keys(" ");
     show("F2");
-    show("F3");
+    show_world_view();
     const window_spot from = spot(EYE_X);
     point_at(from);
     settle();

@@ -32,51 +32,72 @@ image part(const image& big, const window_area& a)
 }
 
 // The world view as the program lays it out, for the camera it draws through; where to point
-// comes from the numbers of split_window.
-world_view_layout world_as_laid_out(int width, int height)
+// comes from the numbers of WIDENED.
+world_view_layout world_as_laid_out()
 {
-    return lay_out_window(teaching, width, height, [](const char*) { return 0; }).world;
+    return lay_out_window(teaching, WIDE, SIZE, [](const char*) { return 0; }).world;
 }
 
 class WorldView : public Mouse {
   protected:
-    // The world view shown, the cubes still, and the pointer in the middle of the world view.
-    void show_world_view()
+    // The world view shown in the widened window, the cubes still, and the pointer in the middle
+    // of the world view.
+    void show_world()
     {
         keys(" ");
-        show("F3");
-        point_at(split_window(SIZE, SIZE).world.middle());
+        show_world_view();
+        teaching.widened = {SIZE, WIDE, SIZE, false, 0, 0};
+        point_at(WIDENED.world.middle());
         settle();
     }
     image shot() { return run.x.capture(run.window); }
-    static window_area eye_half() { return split_window(SIZE, SIZE).eye; }
+    static window_area eye_half() { return WIDENED.eye; }
 };
 
-// With F3, the eye's half is the frame the program draws in a window of that half's size: here
-// the same window made that size, at 500 x 500 (one view above the other) and at 1280 x 720
-// (side by side); only a line's end may land a pixel over. The window stands in the screen's
-// corner, where it fits whole.
-TEST_F(WorldView, TheEyesHalfIsTheFrameOfAWindowOfItsSize)
+// F3 widens the 500 x 500 window to 1000 x 500, and the eye's half is the frame the program drew
+// before, with the light fixed and at the viewpoint (the moving one moves between any two
+// frames): only a line's end may land a pixel over. F3 again gives the window its size back,
+// and the same frame.
+TEST_F(WorldView, WidensTheWindowAndTheEyesHalfIsTheFrameAsItWas)
+{
+    keys(" ");
+    for (const char* mode : {"", "LL"}) {
+        keys(mode);
+        SCOPED_TRACE(light_mode);
+        point_at(PARKED);
+        settle();
+        const image alone = shot();
+        show_world_view();
+        settle();
+        const image split = shot();
+        ASSERT_EQ(split.width, WIDE);
+        EXPECT_LE(compare_pixels(alone, split, 1).pixels, 12);
+        show_world_view();
+        settle();
+        EXPECT_LE(compare_pixels(shot(), alone, 1).pixels, 12);
+    }
+}
+
+// Where the screen leaves no room to widen, as for a window of 1280 x 720 on a screen 1280
+// wide, F3 splits the window as it is, side by side, and the eye's half is the frame the program
+// draws in a window of that half's size: here the same window made that size. The window stands
+// in the screen's corner, where it fits whole.
+TEST_F(WorldView, AWindowThatCannotWidenSplitsAndItsEyesHalfIsAWindowsFrame)
 {
     keys(" ");
     run.x.move(run.window, 0, 0);
-    const struct {
-        int width, height;
-    } sizes[] = {{500, 500}, {1280, 720}};
-    for (const auto& size : sizes) {
-        SCOPED_TRACE(size.width);
-        run.x.resize(run.window, size.width, size.height);
-        show("F3");
-        settle();
-        const image split = shot();
-        const window_area eye = split_window(size.width, size.height).eye;
-        show("F3");
-        run.x.resize(run.window, eye.x1 - eye.x0 + 1, eye.y1 - eye.y0 + 1);
-        settle();
-        const image alone = shot();
-        ASSERT_EQ(alone.width, eye.x1 - eye.x0 + 1);
-        EXPECT_LE(compare_pixels(alone, split, 1, eye.x0, eye.y0).pixels, 12);
-    }
+    run.x.resize(run.window, 1280, 720);
+    show("F3");
+    settle();
+    ASSERT_EQ(run.x.size(run.window), std::make_pair(1280, 720));
+    const image split = shot();
+    const window_area eye = split_window(1280, 720).eye;
+    show("F3");
+    run.x.resize(run.window, eye.x1 - eye.x0 + 1, eye.y1 - eye.y0 + 1);
+    settle();
+    const image alone = shot();
+    ASSERT_EQ(alone.width, eye.x1 - eye.x0 + 1);
+    EXPECT_LE(compare_pixels(alone, split, 1, eye.x0, eye.y0).pixels, 12);
 }
 
 // The light's ball, yellow, stands where the world view's camera sees the light: above the
@@ -84,7 +105,7 @@ TEST_F(WorldView, TheEyesHalfIsTheFrameOfAWindowOfItsSize)
 // going with it.
 TEST_F(WorldView, TheLightStandsWhereTheWorldViewSeesIt)
 {
-    show_world_view();
+    show_world();
     for (const char* typed : {"", "XXXXXyyy", "LL", "XXXXX", "O"}) {
         SCOPED_TRACE(typed);
         keys(typed);
@@ -94,7 +115,7 @@ TEST_F(WorldView, TheLightStandsWhereTheWorldViewSeesIt)
         const vec3 light = light_mode == LIGHT_VIEWPOINT
                                ? eye_to_world(camera_view(cam_x, cam_y, cam_z), stored)
                                : stored;
-        const world_view_layout world = world_as_laid_out(SIZE, SIZE);
+        const world_view_layout world = world_as_laid_out();
         const world_camera& c = world.camera;
         const window_point p = project(
             light, look_at({c.position.x, c.position.y, c.position.z}, {0, 0, 0}, {0, 1, 0}),
@@ -125,8 +146,8 @@ int blue_cube_pixels(const image& shot, const window_area& a)
 // turned down, they shrink back and past where they were.
 TEST_F(WorldView, TheWheelTurnedUpZoomsIn)
 {
-    show_world_view();
-    const window_area world = split_window(SIZE, SIZE).world;
+    show_world();
+    const window_area world = WIDENED.world;
     const int start = blue_cube_pixels(shot(), world);
     ASSERT_GT(start, 20) << "no blue cube in the world view";
     run.x.click(4);
@@ -145,8 +166,8 @@ TEST_F(WorldView, TheWheelTurnedUpZoomsIn)
 // wheel over the eye's half does nothing.
 TEST_F(WorldView, TurnedAndZoomedItGivesBackTheSameFrame)
 {
-    show_world_view();
-    const window_spot from = split_window(SIZE, SIZE).world.middle();
+    show_world();
+    const window_spot from = WIDENED.world.middle();
     const image start = shot();
     const image eye_start = part(start, eye_half());
     const auto expect_eye_untouched = [&](const char* when) {

@@ -156,7 +156,8 @@ call_panel_layout call_panel(int width, int height)
 // glyphs after it may move by a hundredth of a pixel and turn a few pixels): the boxes the
 // mouse hits hold the digits drawn there.
 // At 500 x 500 the panel's text keeps its size, capitals of ten pixels, and nearly that with the
-// world view shown too, where the panel's fourteen rows fill the world view's half.
+// world view shown too, in the window widened to 1000 x 500, where the panel's fourteen rows
+// fill the lower half of the world view's half.
 class NumberBoxes : public Frame, public testing::WithParamInterface<bool> {};
 
 TEST_P(NumberBoxes, EachNumberIsDrawnInsideTheBoxThatThePointerHits)
@@ -164,8 +165,13 @@ TEST_P(NumberBoxes, EachNumberIsDrawnInsideTheBoxThatThePointerHits)
     animate = 0;
     teaching.shown[PANEL_CALLS] = true;
     teaching.shown[PANEL_WORLD] = GetParam();
-    const picture before = draw(500, 500);
-    const call_panel_layout layout = call_panel(500, 500);
+    const int width = GetParam() ? 1000 : 500;
+    if (GetParam()) {
+        teaching.widened = {500, 1000, 500, false, 0, 0};
+    }
+    const auto draw = [width] { return draw_offscreen(width, 500); };
+    const picture before = draw();
+    const call_panel_layout layout = call_panel(width, 500);
     EXPECT_GE(CAPITAL * layout.scale, GetParam() ? 9.7 : 9.9);
     float* const values[] = {&cam_x,        &cam_y,        &cam_z,       &light_pos[0],
                              &light_pos[1], &light_pos[2], &light_pos[3]};
@@ -177,7 +183,7 @@ TEST_P(NumberBoxes, EachNumberIsDrawnInsideTheBoxThatThePointerHits)
         float& value = *values[number.number];
         const float was = value;
         value = changed[number.number];
-        const picture after = draw(500, 500);
+        const picture after = draw();
         value = was;
         const pixel_rect& box = number.box;
         int inside = 0;

@@ -100,10 +100,21 @@ ball_on_screen light_ball(const world_shot& shot, const vec3& light)
     return {middle, radius};
 }
 
-// Yellow pixels of the world view that are neither the light's ball nor its label, which stands
-// right of it within a capital and a half above and below its middle.
+// Yellow pixels of the world view that are neither the light's ball nor within its label's box,
+// wherever the label stands round it.
 int stray_yellow(const world_shot& shot, const ball_on_screen& ball)
 {
+    const world_view_layout& world = last_frame().layout.world;
+    const auto in_label = [&world](int x, int y) {
+        for (std::size_t i = 0; i < world.labels.size(); ++i) {
+            const label_box& b = world.label_boxes[i];
+            if (world.labels[i].colour == label_colour::light && x >= b.x0 - 2 && x <= b.x1 + 2 &&
+                y >= b.y0 - 2 && y <= b.y1 + 2) {
+                return true;
+            }
+        }
+        return false;
+    };
     int stray = 0;
     for (int y = shot.view.y; y < shot.view.y + shot.view.height; ++y) {
         for (int x = shot.view.x; x < shot.view.x + shot.view.width; ++x) {
@@ -114,8 +125,7 @@ int stray_yellow(const world_shot& shot, const ball_on_screen& ball)
             const double dy = y + 0.5 - ball.middle.y;
             // Off the view's middle a ball's outline stretches away from it, a little.
             const bool on_ball = std::hypot(dx, dy) <= 1.2 * ball.radius + 2;
-            const bool on_label = dx > 0 && dx < ball.radius + 160 && std::abs(dy) < 30;
-            stray += on_ball || on_label ? 0 : 1;
+            stray += on_ball || in_label(x, y) ? 0 : 1;
         }
     }
     record_probe("count", stray);

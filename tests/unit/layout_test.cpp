@@ -184,34 +184,58 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CallPanel,
                                     (info.param.world_view ? "WithF3" : "");
                          });
 
-// Beside the world view the call panel stands in the world view's half and none of it in the
-// eye's view, whose pixels stay the frame's own. Where there is room, in a room of its own below
-// the world view, which keeps at least half its half; where there is not, over the world
-// view's lower part.
-TEST_F(Layout, BesideTheWorldViewTheCallPanelHidesNothingOfTheEyesView)
+bool meet(const pixel_rect& a, const pixel_rect& b)
 {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// Beside the world view the call panel takes a room of its own in the world view's half, at the
+// sizes of lecture rooms' screens and of the widened 500 x 500 window: it covers nothing of the
+// eye's view, whose pixels stay the frame's own, nor of the world view, which keeps at least
+// half of its half, above the panel or right of it.
+TEST_F(Layout, BesideTheWorldViewTheCallPanelCoversNeitherView)
+{
+    show_only({PANEL_CALLS, PANEL_WORLD});
     const struct {
         int width, height;
-        bool own_room;
-    } cases[] = {{500, 500, false}, {1280, 720, true}, {1920, 1080, true}, {500, 1100, true}};
-    show_only({PANEL_CALLS, PANEL_WORLD});
+        bool widened;
+    } cases[] = {{1000, 500, true},  {800, 600, false},   {1024, 768, false}, {1280, 720, false},
+                 {1280, 800, false}, {1920, 1080, false}, {1920, 1200, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        teaching.widened =
+            c.widened ? window_widening{500, 1000, 500, false, 0, 0} : window_widening{};
         const window_layout layout = lay_out(c.width, c.height);
         const pixel_rect& panel = layout.calls.panel;
-        const pixel_rect& eye = layout.eye;
-        const bool meets_eye = panel.x < eye.x + eye.width && eye.x < panel.x + panel.width &&
-                               panel.y < eye.y + eye.height && eye.y < panel.y + panel.height;
-        EXPECT_FALSE(meets_eye);
         const pixel_rect& world = layout.world.view;
-        const int half = c.width >= 1.75 * c.height ? c.height : c.height - c.height / 2;
-        if (c.own_room) {
-            EXPECT_GE(world.y, panel.y + panel.height) << "the panel under the world view";
-            EXPECT_GE(2 * world.height, half);
-        } else {
-            EXPECT_EQ(world.height, half) << "the world view keeps its half";
-        }
+        ASSERT_FALSE(panel.empty());
+        ASSERT_FALSE(world.empty());
+        EXPECT_FALSE(meet(panel, layout.eye)) << "over the eye's view";
+        EXPECT_FALSE(meet(panel, world)) << "over the world view";
+        EXPECT_FALSE(meet(world, layout.eye));
+        const long long half = static_cast<long long>(c.width) * c.height -
+                               static_cast<long long>(layout.eye.width) * layout.eye.height;
+        EXPECT_GE(2LL * world.width * world.height, half) << "the world view's share";
     }
+}
+
+// F3 in a window it widened keeps the eye's view at the window's width from before, whatever
+// the shape: the world view takes the rest. Full screen, the window splits as ever.
+TEST_F(Layout, AWidenedWindowKeepsTheEyesViewAsItWas)
+{
+    show_only({PANEL_WORLD});
+    teaching.widened = {500, 1000, 800, false, 0, 0};
+    const window_layout tall = lay_out(1000, 800);
+    EXPECT_EQ(tall.eye.x, 0);
+    EXPECT_EQ(tall.eye.width, 500);
+    EXPECT_EQ(tall.eye.height, 800);
+    EXPECT_EQ(tall.world.view.x, 500);
+    EXPECT_EQ(tall.world.view.width, 500);
+    teaching.full_screen_wanted = true;
+    const window_layout full = lay_out(1000, 800);
+    EXPECT_EQ(full.eye.width, 1000) << "one above the other, as 1000 x 800 splits";
+    EXPECT_EQ(full.eye.height, 400);
 }
 
 struct target_case {

@@ -3,6 +3,7 @@
 // light stay in view wherever the keys and the mouse put them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "scene_start.h"
 #include "teaching/mouse/drag.h"
 #include "teaching/world/world_camera.h"
+#include "teaching/world/world_layout.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ void PrintTo(const turn_case& c, std::ostream* os) { *os << c.name; }
 
 class Turned : public ::testing::TestWithParam<turn_case> {};
 
-// From the start (turn 240, tilt 40): right turns the world to the right, which takes the
+// From the start (turn 100, tilt 50): right turns the world to the right, which takes the
 // camera round to its left; down tilts the world's top towards the viewer, which lifts the
 // camera. The tilt stops short of straight up and down; the turn goes round and round.
 TEST_P(Turned, FollowsThePointersWayFromThePress)
@@ -66,46 +68,60 @@ TEST_P(Turned, FollowsThePointersWayFromThePress)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Turned,
-    ::testing::Values(turn_case{"BackWhereItBegan", 0, 0, 240, 40},
-                      turn_case{"Right", 30, 0, 210, 40}, turn_case{"Left", -30, 0, 270, 40},
-                      turn_case{"Down", 0, 20, 240, 60}, turn_case{"Up", 0, -20, 240, 20},
-                      turn_case{"RoundOnce", -720, 0, 240, 40},
-                      turn_case{"PastZero", 250, 0, 710, 40},
-                      turn_case{"DownFarPastTheEdge", 0, 30000, 240, 170},
-                      turn_case{"UpFarPastTheEdge", 0, -30000, 240, -170},
-                      turn_case{"AsFarAsThePointerGoes", 2147483647, -2147483647 - 1, 113, -170}),
+    ::testing::Values(turn_case{"BackWhereItBegan", 0, 0, 100, 50},
+                      turn_case{"Right", 30, 0, 70, 50}, turn_case{"Left", -30, 0, 130, 50},
+                      turn_case{"Down", 0, 20, 100, 70}, turn_case{"Up", 0, -20, 100, 30},
+                      turn_case{"RoundOnce", -720, 0, 100, 50},
+                      turn_case{"PastZero", 110, 0, 710, 50},
+                      turn_case{"DownFarPastTheEdge", 0, 30000, 100, 170},
+                      turn_case{"UpFarPastTheEdge", 0, -30000, 100, -170},
+                      turn_case{"AsFarAsThePointerGoes", 2147483647, -2147483647 - 1, 693, -170}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Each notch of the wheel is a step in or out, up to a limit; past it, notches change nothing,
-// and from there as many notches back give back the very view. Out of the limits no notch
-// changes the distance.
-TEST(Zoomed, StopsAtItsLimitsAndComesBackExactly)
+// Each notch of the wheel takes the camera a fourth of an octave in or out, in even steps, from
+// twelve notches out to where the view is 3.5 units high at the origin: the two cubes, half a
+// unit each, fill about a third of it, and stand whole in it. A notch past a limit is not
+// counted, so that after any number of notches in, one notch out takes the camera out, and as
+// many notches back as were counted give back the very view.
+TEST(Zoomed, ReachesTheCubesInEvenStepsAndCountsNoNotchPastALimit)
 {
     start_scene();
-    const world_view_state start = WORLD_VIEW_START;
-    world_view_state v = start;
-    for (int i = 0; i < 100; ++i) {
-        v = zoomed(v, 1);
+    for (const double aspect : {0.7, 1.0, 2.0}) {
+        SCOPED_TRACE(aspect);
+        const world_view_state start = WORLD_VIEW_START;
+        const double at_start = world_camera_for(start, aspect, 1.0).distance;
+        const int in_most = zoom_in_most(aspect);
+        ASSERT_GE(in_most, 4) << "the wheel must take the view well in";
+        world_view_state v = start;
+        double before = at_start;
+        for (int notch = 1; notch <= 30; ++notch) {
+            v = zoomed(v, 1, aspect);
+            const double d = world_camera_for(v, aspect, 1.0).distance;
+            if (notch <= in_most) {
+                EXPECT_NEAR(d, before * std::pow(2.0, -0.25), 1e-9 * d) << notch;
+            } else {
+                EXPECT_EQ(d, before) << notch;
+            }
+            before = d;
+        }
+        EXPECT_EQ(v.zoom, in_most);
+        // The cubes' share of the view's height, innermost.
+        const double share = 1.0 / (2 * before * std::tan(20.0 * PI / 180));
+        EXPECT_LE(share, 1.0 / 3.5 + 1e-9);
+        EXPECT_GT(share, 1.0 / 3.5 * std::pow(2.0, -0.25));
+        EXPECT_GT(world_camera_for(zoomed(v, -1, aspect), aspect, 1.0).distance, before)
+            << "one notch out after thirty in";
+        for (int i = 0; i < in_most; ++i) {
+            v = zoomed(v, -1, aspect);
+        }
+        EXPECT_EQ(v.zoom, start.zoom);
+        EXPECT_EQ(v.turn, start.turn);
+        EXPECT_EQ(v.tilt, start.tilt);
+        EXPECT_EQ(zoomed(start, -1000, aspect).zoom, -ZOOM_OUT_MOST);
+        EXPECT_EQ(zoomed(start, 2147483647, aspect).zoom, in_most);
+        EXPECT_NEAR(world_camera_for(zoomed(start, -ZOOM_OUT_MOST, aspect), aspect, 1.0).distance,
+                    at_start * 8, 1e-9 * at_start);
     }
-    EXPECT_EQ(v.zoom, ZOOM_MOST);
-    for (int i = 0; i < ZOOM_MOST; ++i) {
-        v = zoomed(v, -1);
-    }
-    EXPECT_EQ(v.zoom, start.zoom);
-    EXPECT_EQ(v.turn, start.turn);
-    EXPECT_EQ(v.tilt, start.tilt);
-    EXPECT_EQ(zoomed(start, -1000).zoom, -ZOOM_MOST);
-    EXPECT_EQ(zoomed(start, 2147483647).zoom, ZOOM_MOST);
-
-    // With nothing to keep in view past the start, each notch out takes the camera a fourth of
-    // an octave further.
-    const double at_start = world_camera_for(start, 1.0, 1.0).distance;
-    for (int notches = -ZOOM_MOST; notches <= 0; ++notches) {
-        const double d = world_camera_for(zoomed(start, notches), 1.0, 1.0).distance;
-        EXPECT_NEAR(d, at_start * std::pow(2.0, -notches / 4.0), 1e-9 * d) << notches;
-    }
-    // In, the eye at home may soon bind; but the first notch takes the camera in.
-    EXPECT_LT(world_camera_for(zoomed(start, 1), 1.0, 1.0).distance, at_start);
 }
 
 // The camera stands where turn and tilt put it, looking at the origin, at its distance.
@@ -127,8 +143,8 @@ TEST(WorldCamera, StandsWhereTheTurnAndTiltPutIt)
 }
 
 // At the start, at every shape the world view can have beside the eye's (no narrower than 0.875
-// of its height), the eye at home, the axes, and the light at every preset in every mode, on its
-// orbit and at the viewpoint, are all in view.
+// of its height), the eye at home, the axes, and the light at every preset, fixed and on its
+// orbit, are all in view; the camera stands where it stands whatever the light does.
 TEST(WorldCamera, StartsWithTheEyeTheAxesAndEveryLightPresetInView)
 {
     for (const double aspect : {0.875, 1.0, 1.6, 2.0, 3.5}) {
@@ -147,27 +163,31 @@ TEST(WorldCamera, StartsWithTheEyeTheAxesAndEveryLightPresetInView)
                 for (int angle = 0; angle <= 360; angle += 30) {
                     light_angle = static_cast<float>(angle);
                     const world_camera now = world_camera_for(WORLD_VIEW_START, aspect, 2.0);
-                    EXPECT_TRUE(inside(in_view(now, as_vec(light_in_world().position))))
-                        << preset << " mode " << mode << " angle " << angle;
                     if (mode != LIGHT_VIEWPOINT) {
-                        EXPECT_EQ(now.distance, c.distance)
-                            << "a preset at the start needs no more room: " << preset;
+                        EXPECT_TRUE(inside(in_view(now, as_vec(light_in_world().position))))
+                            << preset << " mode " << mode << " angle " << angle;
                     }
+                    EXPECT_EQ(now.distance, c.distance);
                 }
             }
         }
     }
 }
 
+// A font whose every character is 80 units wide.
+int even_width(const char* text) { return 80 * static_cast<int>(std::string(text).size()); }
+
 // Wherever the keys and the mouse take the eye (up to 10 from the origin on each axis) and the
-// light, however the view is turned and zoomed in, the eye and the light stay in view; the
+// light, however the view is turned and zoomed in, each either stands whole in the view, where
+// the camera sees it, or an arrow at the view's edge, in its colour, points the way to it; the
 // camera's numbers stay finite.
-TEST(WorldCamera, WidensToKeepTheEyeAndTheLightInView)
+TEST(WorldView, ShowsTheEyeAndTheLightOrPointsToThem)
 {
+    const pixel_rect view = {500, 0, 500, 300};
     const double corners[] = {-10, -4.5, 0.3, 10};
-    int cases = 0;
-    for (const world_view_state v : {WORLD_VIEW_START, world_view_state{0, 170, ZOOM_MOST},
-                                     world_view_state{500, -170, ZOOM_MOST}}) {
+    int arrows = 0;
+    for (const world_view_state v :
+         {WORLD_VIEW_START, world_view_state{0, 170, 30}, world_view_state{500, -170, 30}}) {
         for (const double x : corners) {
             for (const double y : corners) {
                 for (const double z : corners) {
@@ -180,25 +200,47 @@ TEST(WorldCamera, WidensToKeepTheEyeAndTheLightInView)
                     for (int mode = 0; mode < 3; ++mode) {
                         light_mode = mode;
                         light_angle = 77;
-                        for (const float w : {1.0F, 0.0F}) {
-                            light_pos[3] = w;
-                            const world_camera c = world_camera_for(v, 1.2, 0.9);
-                            ASSERT_TRUE(std::isfinite(c.distance) && c.near_plane > 0);
-                            const light_place light = light_in_world();
-                            SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y) + ", " +
-                                         std::to_string(z) + " mode " + std::to_string(mode));
-                            EXPECT_TRUE(inside(in_view(c, {x, y, z}))) << "eye";
-                            const glm::dvec3 shown =
-                                w == 0 ? rays_of(light).outer[0] : light.position;
-                            EXPECT_TRUE(inside(in_view(c, as_vec(shown)))) << "light";
-                            ++cases;
+                        SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y) + ", " +
+                                     std::to_string(z) + " mode " + std::to_string(mode));
+                        const world_view_layout world =
+                            lay_out_world(v, view, {0, 0, 500, 300}, 12, 300, even_width);
+                        const world_camera& c = world.camera;
+                        ASSERT_TRUE(std::isfinite(c.distance) && c.near_plane > 0);
+                        const struct {
+                            bool shown;
+                            vec3 at;
+                            label_colour colour;
+                        } things[] = {{world.eye_shown, {x, y, z}, label_colour::eye},
+                                      {world.light_shown, as_vec(light_in_world().position),
+                                       label_colour::light}};
+                        for (const auto& thing : things) {
+                            const window_point p = in_view(c, thing.at);
+                            if (thing.shown) {
+                                EXPECT_TRUE(inside(p)) << "shown outside the view";
+                                continue;
+                            }
+                            const auto arrow = std::find_if(
+                                world.arrows.begin(), world.arrows.end(),
+                                [&](const edge_arrow& a) { return a.colour == thing.colour; });
+                            ASSERT_NE(arrow, world.arrows.end()) << "neither shown nor pointed to";
+                            ++arrows;
+                            // The way from the view's middle to it, in the camera's coordinates.
+                            const mat4 m = look_at(as_vec(c.position), {0, 0, 0}, {0, 1, 0});
+                            const vec3 seen = transform_point(m, thing.at);
+                            EXPECT_GT(arrow->way.x * seen[0] + arrow->way.y * seen[1], 0);
+                            const bool on_edge =
+                                std::abs(arrow->tip.x - view.x) < 8 ||
+                                std::abs(arrow->tip.x - (view.x + view.width)) < 8 ||
+                                std::abs(arrow->tip.y - view.y) < 8 ||
+                                std::abs(arrow->tip.y - (view.y + view.height)) < 8;
+                            EXPECT_TRUE(on_edge) << arrow->tip.x << ", " << arrow->tip.y;
                         }
                     }
                 }
             }
         }
     }
-    EXPECT_EQ(cases, 3 * 64 * 6);
+    EXPECT_GT(arrows, 100) << "the cases reach outside the view";
 }
 
 // A direction's rays run parallel to the light's direction in the world and come from it:
@@ -246,8 +288,8 @@ TEST(WorldDrag, FollowsThePointerAndComesBackExactly)
     EXPECT_FALSE(drag_to(teaching, 300, 300));
     EXPECT_EQ(cam_x, HOME_X);
     EXPECT_EQ(light_pos[1], LIGHT_DISTANCE);
-    EXPECT_TRUE(zoom_world_view(teaching, 1));
-    EXPECT_TRUE(zoom_world_view(teaching, -1));
+    EXPECT_TRUE(zoom_world_view(teaching, 1, 1.0));
+    EXPECT_TRUE(zoom_world_view(teaching, -1, 1.0));
     EXPECT_EQ(teaching.world_view.zoom, start.zoom);
 }
 

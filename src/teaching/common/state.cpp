@@ -2,3 +2,16 @@
 #include "teaching/common/state.h"
 
 teaching_state teaching;
+
+// Full screen from a widened window comes back to the widened size.
+void note_window_size(teaching_state& state, int width, int height)
+{
+    if (state.asked.width == width && state.asked.height == height) {
+        state.asked = {};
+    }
+    const window_widening& widened = state.widened;
+    if (!state.full_screen_wanted && widened.eye_width > 0 &&
+        (width != widened.width || height != widened.height)) {
+        state.widened = {};
+    }
+}

@@ -24,9 +24,10 @@ struct world_view_state {
     int zoom;  // notches in; out where negative
 };
 
-// From the side and a little behind and above the eye's home, so that the eye's field of view
-// is seen from the side, reaching to the origin: 120 degrees round, 20 up.
-constexpr world_view_state WORLD_VIEW_START = {240, 40, 0};
+// From above the scene and to the right of the eye's home, on the eye's side of it, so that what
+// stands right of the Y axis in the eye's view stands right of it here too, and the eye's field of
+// view is seen at a slant: 50 degrees round from +Z towards +X, 25 up.
+constexpr world_view_state WORLD_VIEW_START = {100, 50, 0};
 
 // Window pixels from the top left, as GLUT gives them.
 struct pointer_place {
@@ -54,6 +55,24 @@ struct mouse_drag {
     int from_place = 0;
 };
 
+// F3's widening of a window that is neither maximised nor full screen: the eye's view keeps
+// the window's width from before, and the world view takes what was added.
+struct window_widening {
+    int eye_width = 0;  // the width before F3; 0 while the window is not widened
+    int width = 0;      // the size asked for
+    int height = 0;
+    bool moved = false;  // moved left to stay on the screen, from x
+    int x = 0;
+    int y = 0;
+};
+
+// A size asked of the window that its reshape has not brought yet: what the window will be,
+// where a quick F3 after another asks the window server what it was.
+struct asked_size {
+    int width = 0;  // 0 when nothing is on its way
+    int height = 0;
+};
+
 struct teaching_state {
     bool shown[PANEL_COUNT] = {};
     // F4: the lit cubes drawn by the shader program; and whether it is built, which the first F4
@@ -63,6 +82,8 @@ struct teaching_state {
     std::string shader_notice;
     // F11: the window to fill the screen.
     bool full_screen_wanted = false;
+    window_widening widened;
+    asked_size asked;
     pointer_place pointer = {false, 0, 0};
     mouse_drag drag;
     world_view_state world_view = WORLD_VIEW_START;
@@ -70,6 +91,11 @@ struct teaching_state {
 
 // The program's one teaching state, which the keys, the menu and the mouse change.
 extern teaching_state teaching;
+
+// The window took this size: what was asked of it has come; where it is not the size that F3
+// asked for, and the window is not filling the screen, the user (or the window manager) resized
+// it, and the widening is over; the world view stays.
+void note_window_size(teaching_state& state, int width, int height);
 
 // Whether the cubes are drawn by the shaders now: wanted, and built.
 inline bool shaders_drawing(const teaching_state& state)

@@ -6,6 +6,7 @@
 #include "teaching/common/commands.h"
 #include "teaching/common/state.h"
 #include "teaching/menu/full_screen.h"
+#include "teaching/menu/widening.h"
 #include "teaching/mouse/drag.h"
 #include "teaching/shaders/shader_cubes.h"
 
@@ -24,6 +25,7 @@ void lesson_special_key(int key, int /*x*/, int /*y*/)
     end_drag(teaching);
     if (run_special_key(key)) {
         follow_full_screen(teaching.full_screen_wanted);
+        follow_world_view(teaching);
         follow_shaders(teaching);
         glutPostRedisplay();
     }

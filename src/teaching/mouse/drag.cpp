@@ -182,9 +182,9 @@ void end_drag(teaching_state& state)
     state.drag.call = false;
 }
 
-bool zoom_world_view(teaching_state& state, int notches)
+bool zoom_world_view(teaching_state& state, int notches, double aspect)
 {
-    const world_view_state next = zoomed(state.world_view, notches);
+    const world_view_state next = zoomed(state.world_view, notches, aspect);
     const bool changed = next.zoom != state.world_view.zoom;
     state.world_view = next;
     return changed;

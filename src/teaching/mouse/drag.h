@@ -47,8 +47,9 @@ bool drag_to(teaching_state& state, int x, int y);
 // Ends the drag, if one is under way; the value and the view stay.
 void end_drag(teaching_state& state);
 
-// Notches of the wheel over the world view, in where positive; true if the view changed.
-bool zoom_world_view(teaching_state& state, int notches);
+// Notches of the wheel over a world view of this aspect, in where positive; true if the view
+// changed.
+bool zoom_world_view(teaching_state& state, int notches, double aspect);
 
 // w from 1 to 0 and back; refused (false) where x, y and z are all within half a step of zero,
 // which gives no direction.

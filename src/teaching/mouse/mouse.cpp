@@ -4,6 +4,7 @@
 #include "teaching/mouse/mouse.h"
 
 #include "app/gl.h"
+#include "app/orvena.h"
 #include "teaching/common/state.h"
 #include "teaching/mouse/drag.h"
 #include "teaching/window/drawing.h"
@@ -66,7 +67,9 @@ void mouse_button(int button, int state, int x, int y)
     } else if ((button == WHEEL_UP || button == WHEEL_DOWN) && state == GLUT_DOWN &&
                !teaching.drag.world &&
                focus_at(on_screen(), teaching).target == pointer_target::world_view) {
-        changed = zoom_world_view(teaching, button == WHEEL_UP ? 1 : -1);
+        const pixel_rect& view = on_screen().world.view;
+        changed = zoom_world_view(teaching, button == WHEEL_UP ? 1 : -1,
+                                  window_aspect(view.width, view.height));
     }
     redraw_if(changed);
 }

@@ -23,7 +23,8 @@ drawn_frame draw_lesson(const teaching_state& state, int width, int height);
 // judged against it until the next one is drawn. Before the first, an empty window.
 const drawn_frame& frame_on_screen();
 
-// GLUT's display and reshape callbacks for the window with the teaching parts.
+// GLUT's display and reshape callbacks for the window with the teaching parts; the reshape
+// notes a size that F3 did not ask for.
 void display_lesson();
 void lesson_reshape(int width, int height);
 

@@ -18,18 +18,23 @@ const double HALF_VIEW_AT_STATUS = 5 * std::tan(glm::radians(WINDOW_FOVY / 2));
 const auto STATUS_LINES_TOP = static_cast<float>(0.5 - 1.681 / (2 * HALF_VIEW_AT_STATUS));
 const auto STATUS_CAPITAL = static_cast<float>(0.1 / (2 * HALF_VIEW_AT_STATUS));
 
-// The eye's view, and the half of the window for the world view, empty without it.
-void split_views(window_layout& layout, bool world_shown)
+// The eye's view, and the half of the window for the world view, empty without it. A window
+// that F3 widened keeps the eye's view at its width from before.
+void split_views(window_layout& layout, const teaching_state& state)
 {
     const int w = layout.width;
     const int h = layout.height;
     layout.eye = {0, 0, w, h};
     layout.world.view = {0, 0, 0, 0};
-    if (!world_shown) {
+    if (!state.shown[PANEL_WORLD]) {
         return;
     }
-    if (SIDE_BY_SIDE_HEIGHT * static_cast<long long>(w) >=
-        SIDE_BY_SIDE_WIDTH * static_cast<long long>(h)) {
+    const int eye_width = state.full_screen_wanted ? 0 : state.widened.eye_width;
+    if (eye_width > 0 && eye_width < w) {
+        layout.eye = {0, 0, eye_width, h};
+        layout.world.view = {eye_width, 0, w - eye_width, h};
+    } else if (SIDE_BY_SIDE_HEIGHT * static_cast<long long>(w) >=
+               SIDE_BY_SIDE_WIDTH * static_cast<long long>(h)) {
         layout.eye = {0, 0, w / 2, h};
         layout.world.view = {w / 2, 0, w - w / 2, h};
     } else {
@@ -43,27 +48,36 @@ float smaller_side(const window_layout& layout)
     return static_cast<float>(std::min(layout.width, layout.height));
 }
 
-// Just above the eye's status lines, or in the world view's half; with the world view, a room
-// of the panel's height is taken off that view's bottom where that leaves it at least half its
-// half.
+// The call panel's room: just above the eye's status lines; or with the world view shown, the
+// lower half of the world view's half, or its left half where that half is wider than high.
+pixel_rect room_for_calls(const window_layout& layout, bool beside_world, float margin)
+{
+    const pixel_rect& eye = layout.eye;
+    const pixel_rect& half = beside_world ? layout.world.view : eye;
+    const bool aside = beside_world && half.width > half.height;
+    const float bottom = beside_world
+                             ? static_cast<float>(half.y) + margin
+                             : static_cast<float>(eye.y) +
+                                   STATUS_LINES_TOP * static_cast<float>(eye.height) + margin;
+    const float top = static_cast<float>(half.y) +
+                      static_cast<float>(beside_world && !aside ? half.height / 2 : half.height) -
+                      margin;
+    const float width = static_cast<float>(aside ? half.width / 2 : half.width) - 2 * margin;
+    return {whole_pixel(static_cast<float>(half.x) + margin), whole_pixel(bottom),
+            std::max(0, whole_pixel(width)), std::max(0, whole_pixel(top - bottom))};
+}
+
+// With the world view shown, the panel covers nothing of either view: the world view takes what
+// the panel leaves of its half, above it or right of it.
 void lay_out_calls(window_layout& layout, const teaching_state& state, text_measure measure)
 {
     const float smaller = smaller_side(layout);
     const float margin = MARGIN_SHARE * smaller;
     const bool beside_world = !layout.world.view.empty();
-    const pixel_rect& eye = layout.eye;
-    const pixel_rect half = beside_world ? layout.world.view : eye;
-    const float bottom = beside_world
-                             ? static_cast<float>(half.y) + margin
-                             : static_cast<float>(eye.y) +
-                                   STATUS_LINES_TOP * static_cast<float>(eye.height) + margin;
-    const float top = static_cast<float>(half.y + half.height) - margin;
-    const pixel_rect room = {whole_pixel(static_cast<float>(half.x) + margin), whole_pixel(bottom),
-                             std::max(0, whole_pixel(static_cast<float>(half.width) - 2 * margin)),
-                             std::max(0, whole_pixel(top - bottom))};
     const bool shaders = shaders_drawing(state);
     layout.calls =
-        lay_out_call_panel(shaders, state.drag.call, room, CAPITAL_SHARE * smaller, measure);
+        lay_out_call_panel(shaders, state.drag.call, room_for_calls(layout, beside_world, margin),
+                           CAPITAL_SHARE * smaller, measure);
     call_panel_layout& calls = layout.calls;
     if (calls.panel.empty()) {
         return;
@@ -73,11 +87,15 @@ void lay_out_calls(window_layout& layout, const teaching_state& state, text_meas
                                   CALL_ARROW + lifted_call(shaders).text, measure);
     }
     if (beside_world) {
-        const int room_top =
-            whole_pixel(static_cast<float>(calls.panel.y + calls.panel.height) + margin);
-        const int rest = half.y + half.height - room_top;
-        if (2 * rest >= half.height) {
-            layout.world.view = {half.x, room_top, half.width, rest};
+        const pixel_rect half = layout.world.view;
+        const int gap = whole_pixel(margin);
+        const pixel_rect& panel = calls.panel;
+        if (half.width > half.height) {
+            const int left = panel.x + panel.width + gap;
+            layout.world.view = {left, half.y, half.x + half.width - left, half.height};
+        } else {
+            const int bottom = panel.y + panel.height + gap;
+            layout.world.view = {half.x, bottom, half.width, half.y + half.height - bottom};
         }
     }
 }
@@ -103,6 +121,9 @@ std::string help_line(const window_layout& layout, const teaching_state& state)
     if (layout.focus.target == pointer_target::light_call) {
         return call_help();
     }
+    if (layout.focus.number == NO_NUMBER && eye_has_no_view()) {
+        return "no view: the line of sight runs along gluLookAt's up vector";
+    }
     return number_help(layout.focus.number, shaders_drawing(state));
 }
 
@@ -114,7 +135,7 @@ window_layout lay_out_window(const teaching_state& state, int width, int height,
     window_layout layout{};
     layout.width = width;
     layout.height = height;
-    split_views(layout, state.shown[PANEL_WORLD]);
+    split_views(layout, state);
     if (state.shown[PANEL_CALLS]) {
         lay_out_calls(layout, state, measure);
     }
@@ -122,8 +143,8 @@ window_layout lay_out_window(const teaching_state& state, int width, int height,
         // Labels at least as tall as the capitals of the eye's status lines, and of the panels.
         const float capital = std::max(STATUS_CAPITAL * static_cast<float>(layout.eye.height),
                                        CAPITAL_SHARE * smaller_side(layout));
-        layout.world =
-            lay_out_world(state.world_view, layout.world.view, layout.eye, capital, measure);
+        layout.world = lay_out_world(state.world_view, layout.world.view, layout.eye, capital,
+                                     height, measure);
     }
     if (state.shown[PANEL_KEYS]) {
         layout.keys = lay_out_key_panel(width, height, measure);

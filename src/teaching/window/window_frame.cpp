@@ -76,5 +76,6 @@ void lesson_reshape(int width, int height)
 {
     window_width = width;
     window_height = height;
+    note_window_size(teaching, width, height);
     reshape(width, height);
 }

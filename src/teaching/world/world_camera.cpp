@@ -16,11 +16,13 @@ namespace {
 constexpr double WORLD_FOVY = 40;
 // Each notch of the wheel takes the camera in or out by a fourth of an octave.
 const double ZOOM_FACTOR = std::pow(2.0, 0.25);
-// The start fits the scene within this share of the view's half width and half height; the eye
-// and the light keep within the larger share, so that their balls and labels stay whole and the
-// wheel can take the view in a little from the start.
+// The start fits the scene within this share of the view's half width and half height, so that
+// the balls and the labels round its edge stay whole.
 constexpr double START_WITHIN = 0.7;
-constexpr double KEEP_WITHIN = 0.9;
+// In as far as the wheel goes, the view is this many units high at the origin: both cubes stand
+// whole in it at every angle of the grey one's orbit, each a seventh of the view's height, the
+// two together about a third of it.
+constexpr double NEAREST_HEIGHT = 3.5;
 constexpr double LIGHT_BALL_SHARE = 0.02;
 constexpr double EYE_BALL_SHARE = 0.014;
 // The rays of a direction: from this far from the origin to that near, this far apart.
@@ -50,7 +52,7 @@ glm::dvec3 across(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& ot
 // The nearest distance at which a camera that looks at the origin from direction (unit) sees
 // the point within a share of the half width and height of a view of this aspect.
 double distance_to_see(const glm::dvec3& point, const glm::dvec3& direction, double aspect,
-                       double within = KEEP_WITHIN)
+                       double within)
 {
     const glm::dvec3 right = across(-direction, {0, 1, 0}, {1, 0, 0});
     const glm::dvec3 up = glm::cross(right, -direction);
@@ -96,12 +98,21 @@ world_view_state turned(const world_view_state& start, int dx, int dy)
             static_cast<int>(std::clamp<long long>(tilt, -TILT_MOST, TILT_MOST)), start.zoom};
 }
 
-world_view_state zoomed(const world_view_state& view, int notches)
+int zoom_in_most(double aspect)
+{
+    const double nearest = NEAREST_HEIGHT / (2 * std::tan(glm::radians(WORLD_FOVY / 2)));
+    return std::max(0, static_cast<int>(std::floor(std::log(start_distance(aspect) / nearest) /
+                                                   std::log(ZOOM_FACTOR))));
+}
+
+world_view_state zoomed(const world_view_state& view, int notches, double aspect)
 {
     const long long zoom = static_cast<long long>(view.zoom) + notches;
     return {view.turn, view.tilt,
-            static_cast<int>(std::clamp<long long>(zoom, -ZOOM_MOST, ZOOM_MOST))};
+            static_cast<int>(std::clamp<long long>(zoom, -ZOOM_OUT_MOST, zoom_in_most(aspect)))};
 }
+
+bool eye_has_no_view() { return std::abs(cam_x) < 0.005F && std::abs(cam_z) < 0.005F; }
 
 eye_frame camera_frame()
 {
@@ -177,17 +188,10 @@ ray_segments rays_of(const light_place& light)
 world_camera world_camera_for(const world_view_state& view, double aspect, double eye_aspect)
 {
     const glm::dvec3 direction = direction_of(view);
-    double distance = start_distance(aspect) * std::pow(ZOOM_FACTOR, -view.zoom);
+    const int zoom = std::clamp(view.zoom, -ZOOM_OUT_MOST, zoom_in_most(aspect));
+    const double distance = start_distance(aspect) * std::pow(ZOOM_FACTOR, -zoom);
     const light_place light = light_in_world();
     const glm::dvec3 eye = eye_position();
-    distance = std::max(distance, distance_to_see(eye, direction, aspect));
-    if (light.directional) {
-        for (const glm::dvec3& end : rays_of(light).outer) {
-            distance = std::max(distance, distance_to_see(end, direction, aspect));
-        }
-    } else {
-        distance = std::max(distance, distance_to_see(light.position, direction, aspect));
-    }
     // Everything drawn lies within reach of the origin: the eye with its field of view, the
     // light, and the axes, the rays and the orbit.
     double reach = std::max({glm::length(eye), glm::length(light.position), RAYS_FROM + RAYS_APART,

@@ -8,20 +8,26 @@
 
 #include "teaching/common/state.h"
 
-// Turn and tilt in half degrees, zoom within -ZOOM_MOST to ZOOM_MOST notches.
+// Turn and tilt in half degrees; zoom from ZOOM_OUT_MOST notches out to as far in as
+// zoom_in_most allows.
 constexpr double DEGREES_A_STEP = 0.5;
 constexpr int TURN_STEPS = 720;
 // 85 degrees: the camera never looks straight down or up, where its up vector would fail.
 constexpr int TILT_MOST = 170;
-constexpr int ZOOM_MOST = 12;
+constexpr int ZOOM_OUT_MOST = 12;
 
 // The view after the pointer has come (dx, dy) pixels from where a drag that began at start
 // was pressed, y down as GLUT has it: the world turns with the pointer, right to the right, and
 // down brings its top towards the viewer.
 world_view_state turned(const world_view_state& start, int dx, int dy);
 
-// The view after notches of the wheel, in where positive.
-world_view_state zoomed(const world_view_state& view, int notches);
+// The notches in from the start after which the cubes fill about a third of a view of this
+// aspect's height: the wheel goes no further in.
+int zoom_in_most(double aspect);
+
+// The view after notches of the wheel, in where positive, within the limits for a view of this
+// aspect: a notch past a limit is not counted, so that one back always turns the view.
+world_view_state zoomed(const world_view_state& view, int notches, double aspect);
 
 // The light as the world view shows it, in world coordinates: where the frame's light really is.
 struct light_place {
@@ -45,6 +51,11 @@ struct eye_frame {
 };
 eye_frame camera_frame();
 
+// Whether the eye stands on the Y axis, or at the origin, as far as the panel's two places show:
+// gluLookAt's line of sight then runs along its up vector, and it has no sideways direction to
+// build a view from.
+bool eye_has_no_view();
+
 // The eye's field of view as a pyramid from the eye to the origin's distance: the corners of
 // its far end, for the eye's view of this aspect, counter-clockwise from the lower left.
 struct eye_pyramid {
@@ -65,8 +76,8 @@ ray_segments rays_of(const light_place& light);
 // The world view's camera for a view of this aspect, beside an eye's view of eye_aspect: it
 // looks at the origin with +Y up from the direction that turn and tilt give. Its distance fits
 // the scene at the start (the eye at home, the axes, the cubes and every light preset) to the
-// view's shape, times the zoom; where the eye or the light would then leave the view, it stands
-// back to keep them in.
+// view's shape, times the zoom, a fourth of an octave a notch; where the eye or the light then
+// leaves the view, the view shows an arrow to it at its edge.
 struct world_camera {
     glm::dvec3 position;
     double distance;

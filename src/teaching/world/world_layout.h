@@ -1,6 +1,7 @@
 // What the world view (F3) shows in its rectangle of the window, worked out from the state: its
-// camera, the light and the eye's field of view as the scene has them, and the labels in window
-// pixels. No GL.
+// camera, the light and the eye's field of view as the scene has them, arrows at its edge to
+// what lies outside it, and the labels, each in the first free spot round what it names, in
+// window pixels. No GL.
 #ifndef ORVENA_TEACHING_WORLD_WORLD_LAYOUT_H
 #define ORVENA_TEACHING_WORLD_WORLD_LAYOUT_H
 
@@ -20,18 +21,46 @@ struct world_label {
     float baseline;
 };
 
+// A label's rectangle in window pixels, from its descenders to the top of its capitals.
+struct label_box {
+    double x0, y0, x1, y1;
+
+    bool overlaps(const label_box& other) const
+    {
+        return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
+    }
+};
+
+// An arrow at the view's edge towards the eye or the light where it lies outside the view.
+struct edge_arrow {
+    label_colour colour;
+    glm::dvec2 tip;  // window pixels, just inside the view's edge
+    glm::dvec2 way;  // unit: from the view's middle towards what it points to
+    double length;   // pixels, from the tip back to the middle of its foot
+};
+
 struct world_view_layout {
     pixel_rect view;  // empty when the world view is hidden or has no room
     world_camera camera;
     light_place light;
     eye_pyramid pyramid;  // the eye's field of view, as wide and high as its view
     float label_scale;    // pixels a font unit of the labels
+    float line_width;     // of the field of view, the orbit and the rays
+    // Whether the light's ball (or a direction's rays) and the eye's ball stand whole in the
+    // view: otherwise an arrow points to them. Where the two balls meet, the light's is drawn as
+    // a ring round the eye's.
+    bool light_shown;
+    bool eye_shown;
+    bool light_as_ring;
+    std::vector<edge_arrow> arrows;
     std::vector<world_label> labels;
+    std::vector<label_box> label_boxes;  // each label's, in the order of labels
 };
 
-// The world view in its rectangle, beside the eye's view, with labels whose capitals are at
-// least capital pixels tall, and a caption in its lower left corner.
+// The world view in its rectangle, beside the eye's view, in a window window_height pixels high,
+// with labels whose capitals are capital pixels tall and a caption in its lower left corner.
 world_view_layout lay_out_world(const world_view_state& turned, const pixel_rect& view,
-                                const pixel_rect& eye, float capital, text_measure measure);
+                                const pixel_rect& eye, float capital, int window_height,
+                                text_measure measure);
 
 #endif

@@ -1,5 +1,7 @@
 // The world view, painted from the layout: the axes and the cubes lit by the frame's light, the
-// light where it really is, yellow, and the eye with its field of view, cyan, each labelled.
+// light where it really is, yellow, and the eye with its field of view, cyan, each labelled, or
+// an arrow at the edge to where it is. Every colour but the lit cubes' stands against the black
+// at a contrast of at least 4.5 to 1, as a projector needs.
 #include "teaching/world/world_view.h"
 
 #include <cmath>
@@ -16,11 +18,14 @@ namespace {
 // Yellow is the light's alone in this view.
 const float LIGHT_COLOUR[4] = {1, 1, 0, 1};
 const float EYE_COLOUR[4] = {0, 1, 1, 1};
-// The field of view darker, so that it does not hide the scene it holds.
-const float VIEW_COLOUR[4] = {0, 0.55F, 0.55F, 1};
-const float ORBIT_COLOUR[4] = {0.55F, 0.55F, 0.55F, 1};
-const float CAPTION_COLOUR[4] = {0.7F, 0.7F, 0.7F, 1};
-const float BORDER_COLOUR[4] = {0.45F, 0.45F, 0.45F, 1};
+// The field of view darker than the eye, so that it does not hide the scene it holds.
+const float VIEW_COLOUR[4] = {0, 0.75F, 0.75F, 1};
+const float ORBIT_COLOUR[4] = {0.7F, 0.7F, 0.7F, 1};
+const float CAPTION_COLOUR[4] = {0.75F, 0.75F, 0.75F, 1};
+const float BORDER_COLOUR[4] = {0.6F, 0.6F, 0.6F, 1};
+// The axes in the frame's red and green; its blue, at a contrast of 2.4 to 1 against black,
+// lightened.
+const float AXIS_COLOURS[3][4] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0.35F, 0.55F, 1, 1}};
 constexpr int ORBIT_POINTS = 90;
 
 void vertex(const glm::dvec3& p) { glVertex3d(p.x, p.y, p.z); }
@@ -44,7 +49,7 @@ void draw_axis_lines()
         glBegin(GL_LINES);
         {
             for (int axis = 0; axis < 3; ++axis) {
-                glColor4fv(colors[axis]);
+                glColor4fv(AXIS_COLOURS[axis]);
                 glm::dvec3 end(0);
                 end[axis] = LIGHT_DISTANCE;
                 vertex(-end);
@@ -56,15 +61,25 @@ void draw_axis_lines()
     glPopAttrib();
 }
 
-// A ball at the light, or a direction's parallel rays, each with a head at its near end; and in
-// the moving mode the circle the light runs on.
+// A ball at the light, a ring where the eye's ball is in it, or a direction's parallel rays, each
+// with a head at its near end; and in the moving mode the circle the light runs on. Where the
+// light lies outside the view, only its circle.
 void draw_light(const world_view_layout& world)
 {
     const light_place& light = world.light;
     glColor4fv(LIGHT_COLOUR);
-    if (!light.directional) {
-        ball(light.position, light_ball_radius(world.camera));
-    } else if (glm::length(light.toward) > 0) {
+    if (world.light_shown && !light.directional) {
+        glPushMatrix();
+        {
+            glTranslated(light.position.x, light.position.y, light.position.z);
+            if (world.light_as_ring) {
+                glutWireSphere(light_ball_radius(world.camera), 16, 12);
+            } else {
+                glutSolidSphere(light_ball_radius(world.camera), 16, 12);
+            }
+        }
+        glPopMatrix();
+    } else if (world.light_shown) {
         const ray_segments rays = rays_of(light);
         const double head = 0.1 * glm::distance(rays.outer[0], rays.inner[0]);
         const glm::dvec3 across = glm::normalize(rays.outer[1] - rays.outer[0]);
@@ -110,8 +125,10 @@ void draw_eye(const world_view_layout& world)
         vertex(eye + radius * glm::normalize(to - eye));
         vertex(to);
     };
-    glColor4fv(EYE_COLOUR);
-    ball(eye, radius);
+    if (world.eye_shown) {
+        glColor4fv(EYE_COLOUR);
+        ball(eye, radius);
+    }
     glColor4fv(VIEW_COLOUR);
     glBegin(GL_LINES);
     {
@@ -145,6 +162,23 @@ const float* colour_of(label_colour colour)
     return colors[WHITE];
 }
 
+// A filled arrowhead in pixels, its tip at the view's edge.
+void draw_arrow(const edge_arrow& arrow)
+{
+    const glm::dvec2 across(-arrow.way.y, arrow.way.x);
+    const glm::dvec2 foot = arrow.tip - arrow.way * arrow.length;
+    const glm::dvec2 left = foot + across * (arrow.length / 2);
+    const glm::dvec2 right = foot - across * (arrow.length / 2);
+    glColor4fv(colour_of(arrow.colour));
+    glBegin(GL_TRIANGLES);
+    {
+        glVertex2d(arrow.tip.x, arrow.tip.y);
+        glVertex2d(left.x, left.y);
+        glVertex2d(right.x, right.y);
+    }
+    glEnd();
+}
+
 // The scene under the world view's camera, with the light given where it is in the world, so
 // that the same faces are lit as in the eye's view.
 void draw_world(const world_view_layout& world)
@@ -175,10 +209,13 @@ void draw_world(const world_view_layout& world)
             }
             glPopMatrix();
             glDisable(GL_LIGHTING);
+            glPushAttrib(GL_LINE_BIT);
             {
+                glLineWidth(world.line_width);
                 draw_light(world);
                 draw_eye(world);
             }
+            glPopAttrib();
             glEnable(GL_LIGHTING);
         }
         glPopMatrix();
@@ -211,6 +248,9 @@ void draw_world_view(const world_view_layout& world, int width, int height)
             for (const world_label& label : world.labels) {
                 glColor4fv(colour_of(label.colour));
                 draw_text(label.x, label.baseline, 0, world.label_scale, label.text.c_str());
+            }
+            for (const edge_arrow& arrow : world.arrows) {
+                draw_arrow(arrow);
             }
             glColor4fv(BORDER_COLOUR);
             outline(v);

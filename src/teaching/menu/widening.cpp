@@ -1,0 +1,38 @@
+// The window widened for the world view, and given back.
+#include "teaching/menu/widening.h"
+
+#include <algorithm>
+
+#include "app/desktop.h"
+#include "app/gl.h"
+
+void follow_world_view(teaching_state& state)
+{
+    window_widening& widened = state.widened;
+    const bool shown = state.shown[PANEL_WORLD];
+    if (shown && widened.eye_width == 0 && !state.full_screen_wanted && !window_maximised()) {
+        const bool on_its_way = state.asked.width > 0;
+        const int width = on_its_way ? state.asked.width : glutGet(GLUT_WINDOW_WIDTH);
+        const int height = on_its_way ? state.asked.height : glutGet(GLUT_WINDOW_HEIGHT);
+        const int screen = glutGet(GLUT_SCREEN_WIDTH);
+        const int wanted = std::min(2 * width, screen);
+        if (wanted <= width) {
+            return;
+        }
+        const int x = glutGet(GLUT_WINDOW_X);
+        const int y = glutGet(GLUT_WINDOW_Y);
+        widened = {width, wanted, height, x + wanted > screen, x, y};
+        if (widened.moved) {
+            glutPositionWindow(screen - wanted, y);
+        }
+        glutReshapeWindow(wanted, height);
+        state.asked = {wanted, height};
+    } else if (!shown && widened.eye_width > 0) {
+        glutReshapeWindow(widened.eye_width, widened.height);
+        state.asked = {widened.eye_width, widened.height};
+        if (widened.moved) {
+            glutPositionWindow(widened.x, widened.y);
+        }
+        widened = {};
+    }
+}
