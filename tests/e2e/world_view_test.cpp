@@ -142,22 +142,103 @@ int blue_cube_pixels(const image& shot, const window_area& a)
     return n;
 }
 
-// The wheel turned up, X's button 4 and GLUT's 3, zooms in: the cubes grow in the world view;
-// turned down, they shrink back and past where they were.
-TEST_F(WorldView, TheWheelTurnedUpZoomsIn)
+// The blue cube's pixels: how many, their middle across, and the rows they span.
+struct blue_seen {
+    int pixels;
+    double middle_x;
+    int rows;
+};
+
+blue_seen blue_cube(const image& shot, const window_area& a)
+{
+    blue_seen seen = {0, 0, 0};
+    int top = a.y1 + 1;
+    int bottom = a.y0 - 1;
+    for (int y = a.y0; y <= a.y1; ++y) {
+        for (int x = a.x0; x <= a.x1; ++x) {
+            const rgb p = shot.at(x, y);
+            if (p.r < 10 && p.b > 40 && std::abs(2 * p.g - p.b) < 12) {
+                ++seen.pixels;
+                seen.middle_x += x;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    seen.middle_x /= std::max(seen.pixels, 1);
+    seen.rows = bottom - top + 1;
+    return seen;
+}
+
+// The Y axis's column in a view: the middle of its green, the frame's pure green.
+double y_axis_x(const image& shot, const window_area& a)
+{
+    double sum = 0;
+    int n = 0;
+    for (int y = a.y0; y <= a.y1; ++y) {
+        for (int x = a.x0; x <= a.x1; ++x) {
+            const rgb p = shot.at(x, y);
+            if (p.g > 200 && p.r < 40 && p.b < 40) {
+                sum += x;
+                ++n;
+            }
+        }
+    }
+    return n > 0 ? sum / n : -1;
+}
+
+// The wheel turned up, X's button 4 and GLUT's 3, zooms in: the blue cube grows with every
+// notch, by even steps, until the view is as far in as it goes, where the cube spans at least an
+// eighth of the view's height (a seventh, seen square); a notch past that changes nothing, and
+// one notch down after thirty up zooms out at once.
+TEST_F(WorldView, TheWheelTurnedUpZoomsInToTheCubes)
 {
     show_world();
     const window_area world = WIDENED.world;
-    const int start = blue_cube_pixels(shot(), world);
-    ASSERT_GT(start, 20) << "no blue cube in the world view";
-    run.x.click(4);
+    std::vector<int> sizes = {blue_cube(shot(), world).pixels};
+    ASSERT_GT(sizes.front(), 20) << "no blue cube in the world view";
+    for (int notch = 1; notch <= 30; ++notch) {
+        run.x.click(4);
+        if (notch <= 10) {
+            settle();
+            sizes.push_back(blue_cube(shot(), world).pixels);
+        }
+    }
     settle();
-    const int in = blue_cube_pixels(shot(), world);
-    EXPECT_GT(in, start + start / 10) << "a notch up did not zoom in";
-    run.x.click(5);
+    const image in = shot();
+    std::size_t growing = 1;
+    while (growing < sizes.size() && sizes[growing] > sizes[growing - 1] * 1.2) {
+        ++growing;
+    }
+    EXPECT_GE(growing, 4U) << "the wheel stopped after " << growing - 1 << " notches";
+    for (std::size_t i = growing; i < sizes.size(); ++i) {
+        EXPECT_EQ(sizes[i], sizes[growing - 1]) << "notch " << i << " past the limit";
+    }
+    EXPECT_GE(blue_cube(in, world).rows * 8, world.y1 - world.y0 + 1);
     run.x.click(5);
     settle();
-    EXPECT_LT(blue_cube_pixels(shot(), world), start - start / 10) << "two notches down";
+    EXPECT_LT(blue_cube(shot(), world).pixels, blue_cube(in, world).pixels * 0.9)
+        << "a notch down after thirty up";
+}
+
+// Left and right agree: the blue cube stands right of the Y axis in the eye's view and in the
+// world view, at the start, and after the world view was turned half round and Home pressed.
+TEST_F(WorldView, LeftAndRightAgreeInBothHalves)
+{
+    show_world();
+    const auto right_of_y = [this](const window_area& a) {
+        const image picture = shot();
+        return blue_cube(picture, a).middle_x - y_axis_x(picture, a);
+    };
+    EXPECT_GT(right_of_y(WIDENED.eye), 10) << "in the eye's view";
+    EXPECT_GT(right_of_y(WIDENED.world), 5) << "in the world view";
+    const window_spot from = WIDENED.world.middle();
+    drag(from, {moved(from, 180, 0), moved(from, 360, 0)});
+    settle();
+    EXPECT_LT(right_of_y(WIDENED.world), 0) << "turned half round, the world view shows it left";
+    run.x.press("Home");
+    settle();
+    EXPECT_GT(right_of_y(WIDENED.world), 5) << "after Home";
 }
 
 // Turned and zoomed by the mouse, the world view gives back the very frame: dragged back to

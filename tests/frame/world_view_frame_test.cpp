@@ -348,3 +348,154 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<lighting_case>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The WCAG's relative luminance of an 8-bit sRGB colour, and its contrast against black.
+double contrast_on_black(rgb p)
+{
+    const auto linear = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const double l = 0.2126 * linear(p.r) + 0.7152 * linear(p.g) + 0.0722 * linear(p.b);
+    return (l + 0.05) / 0.05;
+}
+
+struct room_case {
+    window_size window;
+    bool widened;  // from 500 x 500, by F3
+};
+
+void PrintTo(const room_case& c, std::ostream* os) { PrintTo(c.window, os); }
+
+class CallPanelBesideTheWorld : public Frame, public testing::WithParamInterface<room_case> {};
+
+// With F2 and F3 shown, at the widened 500 x 500 window and at the sizes of lecture rooms'
+// screens, the call panel covers neither the light's ball, nor the eye's ball, nor the cubes of
+// the world view: each shows in its own colour where the world view's camera sees it.
+TEST_P(CallPanelBesideTheWorld, CoversNeitherTheBallsNorTheCubes)
+{
+    const room_case& c = GetParam();
+    animate = 0;
+    teaching.shown[PANEL_CALLS] = true;
+    if (c.widened) {
+        teaching.widened = {500, c.window.width, c.window.height, false, 0, 0};
+    }
+    const world_shot shot = shoot_world(c.window.width, c.window.height);
+    const pixel_rect& panel = last_frame().layout.calls.panel;
+    ASSERT_FALSE(panel.empty());
+    const struct {
+        const char* what;
+        vec3 at;
+        bool (*looks)(rgb);
+    } things[] = {
+        {"light", world_light(), [](rgb p) { return near(p, YELLOW); }},
+        {"eye", {cam_x, cam_y, cam_z}, [](rgb p) { return near(p, CYAN); }},
+        {"blue cube", {1.5, 1.5, 0}, [](rgb p) { return p.b > 40 && std::abs(2 * p.g - p.b) < 6 && p.r < 10; }},
+        {"grey cube", {1, 0, 0}, [](rgb p) { return p.r > 20 && p.r == p.g && p.g == p.b; }},
+    };
+    for (const auto& thing : things) {
+        SCOPED_TRACE(thing.what);
+        const window_point p = seen_in_world_view(shot.view, thing.at);
+        const int x = static_cast<int>(std::floor(p.x));
+        const int y = static_cast<int>(std::floor(p.y));
+        EXPECT_TRUE(shot.inside(x, y)) << "outside the world view";
+        EXPECT_FALSE(panel.contains(x, y)) << "under the call panel";
+        const rgb pixel = probe_pixel(shot.pic, p);
+        EXPECT_TRUE(thing.looks(pixel)) << pixel.r << ", " << pixel.g << ", " << pixel.b;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CallPanelBesideTheWorld,
+                         testing::Values(room_case{{1000, 500}, true},
+                                         room_case{{800, 600}, false},
+                                         room_case{{1024, 768}, false},
+                                         room_case{{1280, 720}, false},
+                                         room_case{{1280, 800}, false},
+                                         room_case{{1920, 1080}, false},
+                                         room_case{{1920, 1200}, false}),
+                         [](const testing::TestParamInfo<room_case>& info) {
+                             return std::to_string(info.param.window.width) + "x" +
+                                    std::to_string(info.param.window.height);
+                         });
+
+// Pixels of the colour across a line at a point of it: the most in any of the four ways through
+// the point (across, down and the two diagonals), within four pixels either side.
+int width_at(const picture& pic, const window_point& p, bool (*colour)(rgb))
+{
+    const int x = static_cast<int>(std::floor(p.x));
+    const int y = static_cast<int>(std::floor(p.y));
+    int widest = 0;
+    for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}, std::pair{1, -1}}) {
+        int n = 0;
+        for (int i = -4; i <= 4; ++i) {
+            n += pic.contains(x + i * dx, y + i * dy) && colour(pic.at(x + i * dx, y + i * dy));
+        }
+        widest = std::max(widest, n);
+    }
+    return widest;
+}
+
+// At 1920 x 1080, a lecture room's projector, the eye's field of view and the light's orbit are
+// at least two pixels wide, and every colour the world view paints of its own (the light, the
+// eye, the field of view, the orbit, the axes, the labels, the caption and the border) stands
+// against its black at a contrast of at least 4.5 to 1.
+TEST_F(Frame, WorldViewLinesAreWideAndStandOutOnAProjector)
+{
+    animate = 0;
+    press_keys("L");
+    light_angle = 40;
+    const world_shot shot = shoot_world(1920, 1080);
+    const world_view_layout& world = last_frame().layout.world;
+    EXPECT_GE(world.line_width, 2);
+    const auto teal = [](rgb p) { return p.r < 10 && p.g > 150 && p.g == p.b && p.g < 230; };
+    const auto grey = [](rgb p) { return p.r > 150 && p.r < 200 && p.r == p.g && p.g == p.b; };
+    // The line of sight at its middle, and the orbit a quarter turn round from the light.
+    const vec3 sight = {cam_x / 2, cam_y / 2, cam_z / 2};
+    const vec3 orbit = transform_point(rotation(light_angle + 90, 0, 0, 1),
+                                       {light_pos[0], light_pos[1], light_pos[2]});
+    EXPECT_GE(width_at(shot.pic, seen_in_world_view(shot.view, sight), teal), 2) << "line of sight";
+    EXPECT_GE(width_at(shot.pic, seen_in_world_view(shot.view, orbit), grey), 2) << "orbit";
+    std::vector<rgb> colours = {
+        probe_pixel(shot.pic, seen_in_world_view(shot.view, world_light())),
+        probe_pixel(shot.pic, seen_in_world_view(shot.view, {cam_x, cam_y, cam_z})),
+        probe_pixel(shot.pic, seen_in_world_view(shot.view, sight)),
+        shot.pic.at(shot.view.x, shot.view.y + shot.view.height / 2)};
+    for (const double along : {-2.5, 2.5}) {
+        for (int axis = 0; axis < 3; ++axis) {
+            vec3 p = {0, 0, 0};
+            p[static_cast<std::size_t>(axis)] = along;
+            colours.push_back(probe_pixel(shot.pic, seen_in_world_view(shot.view, p)));
+        }
+    }
+    int nearest_grey = 0;
+    for (int i = -4; i <= 4 && nearest_grey == 0; ++i) {
+        const window_point at = seen_in_world_view(shot.view, orbit);
+        const rgb p = shot.pic.at(static_cast<int>(at.x) + i, static_cast<int>(at.y));
+        if (grey(p)) {
+            colours.push_back(p);
+            nearest_grey = 1;
+        }
+    }
+    EXPECT_EQ(nearest_grey, 1) << "no orbit found";
+    // Every colour the labels and the caption are drawn in.
+    for (const world_label& label : world.labels) {
+        const label_box& b = world.label_boxes[static_cast<std::size_t>(&label - world.labels.data())];
+        rgb brightest = {0, 0, 0};
+        for (int y = static_cast<int>(b.y0); y <= static_cast<int>(b.y1); ++y) {
+            for (int x = static_cast<int>(b.x0); x <= static_cast<int>(b.x1); ++x) {
+                const rgb p = shot.pic.at(x, y);
+                if (p.r + p.g + p.b > brightest.r + brightest.g + brightest.b) {
+                    brightest = p;
+                }
+            }
+        }
+        colours.push_back(brightest);
+    }
+    for (const rgb& c : colours) {
+        EXPECT_GE(contrast_on_black(c), 4.5) << c.r << ", " << c.g << ", " << c.b;
+    }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "teaching/mouse/drag.h"
 #include "teaching/window/layout.h"
 #include "teaching/window/target.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace {
 
@@ -577,6 +580,132 @@ TEST_F(Layout, TinyWindowsHaveNothingToHit)
         EXPECT_GE(layout.world.view.width, 0);
         EXPECT_GE(layout.world.view.height, 0);
         EXPECT_NE(layout.focus.target, pointer_target::number);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct disc {
+    double x, y, radius;
+};
+
+// Where a ball of the world view stands on the screen, as its camera sees it.
+disc seen_ball(const world_view_layout& world, const glm::dvec3& at, double radius)
+{
+    const pixel_rect& v = world.view;
+    const glm::dvec3 p = glm::project(at, world.camera.view, world.camera.projection,
+                                      glm::dvec4(v.x, v.y, v.width, v.height));
+    const double depth = -(world.camera.view * glm::dvec4(at, 1)).z;
+    const double pixels = v.height / (2 * std::tan(glm::radians(world.camera.fovy / 2)) * depth);
+    return {p.x, p.y, radius * pixels};
+}
+
+bool box_meets_disc(const label_box& b, const disc& d)
+{
+    const double x = std::clamp(d.x, b.x0, b.x1);
+    const double y = std::clamp(d.y, b.y0, b.y1);
+    return std::hypot(x - d.x, y - d.y) < d.radius;
+}
+
+struct setup_case {
+    const char* name;
+    const char* keys;
+    int tilt_down;  // pixels the world view was dragged down
+};
+
+void PrintTo(const setup_case& c, std::ostream* os) { *os << c.name; }
+
+class WorldLabels : public Layout, public ::testing::WithParamInterface<setup_case> {};
+
+// In the guide's set-ups (the eye on the Z axis; the light at the viewpoint, at the eye; the
+// eye seen from behind; the world view turned 200 pixels down), at the lecture rooms' sizes and
+// the widened 500 x 500 window, with F2 and F3: every label stands inside the world view, clear
+// of every other label, of the caption, and of the balls; the light at the eye is a ring round
+// the eye's ball, so that both show.
+TEST_P(WorldLabels, NeverCollide)
+{
+    const setup_case& c = GetParam();
+    const struct {
+        int width, height;
+        bool widened;
+    } sizes[] = {{1000, 500, true}, {1024, 768, false}, {1280, 720, false}, {1920, 1080, false},
+                 {1920, 1200, false}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        start_scene();
+        press_keys(c.keys);
+        show_only({PANEL_CALLS, PANEL_WORLD});
+        teaching.widened = size.widened ? window_widening{500, 1000, 500, false, 0, 0}
+                                        : window_widening{};
+        teaching.world_view = turned(WORLD_VIEW_START, 0, c.tilt_down);
+        const world_view_layout world = lay_out(size.width, size.height).world;
+        const pixel_rect& v = world.view;
+        ASSERT_EQ(world.labels.size(), world.label_boxes.size());
+        std::vector<disc> balls;
+        if (world.light_shown && !world.light.directional) {
+            balls.push_back(seen_ball(world, world.light.position, light_ball_radius(world.camera)));
+        }
+        if (world.eye_shown) {
+            balls.push_back(seen_ball(world, camera_frame().eye, eye_ball_radius(world.camera)));
+        }
+        for (std::size_t i = 0; i < world.label_boxes.size(); ++i) {
+            const label_box& b = world.label_boxes[i];
+            SCOPED_TRACE(world.labels[i].text);
+            EXPECT_TRUE(b.x0 >= v.x && b.y0 >= v.y && b.x1 <= v.x + v.width &&
+                        b.y1 <= v.y + v.height)
+                << "crosses the view's edge";
+            for (std::size_t j = i + 1; j < world.label_boxes.size(); ++j) {
+                EXPECT_FALSE(b.overlaps(world.label_boxes[j])) << "meets " << world.labels[j].text;
+            }
+            if (world.labels[i].colour != label_colour::caption) {
+                for (const disc& d : balls) {
+                    EXPECT_FALSE(box_meets_disc(b, d)) << "on a ball";
+                }
+            }
+        }
+        // Every thing named, in its own colour: the light, the eye and the three axes.
+        const auto named = [&world](const char* text) {
+            return std::count_if(world.labels.begin(), world.labels.end(),
+                                 [text](const world_label& l) { return l.text == text; });
+        };
+        for (const char* text : {"light", "eye", "X", "Y", "Z"}) {
+            EXPECT_EQ(named(text), 1) << text;
+        }
+        if (light_mode == LIGHT_VIEWPOINT && light_pos[0] == 0 && light_pos[1] == 0 &&
+            light_pos[2] == 0) {
+            EXPECT_TRUE(world.light_as_ring);
+            EXPECT_TRUE(world.light_shown && world.eye_shown);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GuideSetups, WorldLabels,
+                         ::testing::Values(setup_case{"EyeOnTheZAxis", "O", 0},
+                                           setup_case{"LightAtTheEye", "LL4", 0},
+                                           setup_case{"SeenFromBehind", "T", 0},
+                                           setup_case{"TurnedDown", "", 200}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The eye on the Y axis, or at the origin, as the keys can put it (O, then z fifty times):
+// gluLookAt has no sideways direction there. The world view's caption and the call panel's last
+// line say so in a sentence; away from the axis they say what they always say.
+TEST_F(Layout, SayWhyTheEyeOnTheYAxisHasNoView)
+{
+    show_only({PANEL_CALLS, PANEL_WORLD});
+    for (const char* keys : {"O", "Ozzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz"}) {
+        start_scene();
+        press_keys(keys);
+        const window_layout layout = lay_out(1280, 720);
+        std::string caption;
+        for (const world_label& label : layout.world.labels) {
+            caption += label.colour == label_colour::caption ? label.text + " " : "";
+        }
+        const bool on_axis = std::string(keys).size() > 1;
+        EXPECT_EQ(caption.find("no sideways direction") != std::string::npos, on_axis) << caption;
+        EXPECT_EQ(layout.calls.lines.back().text.rfind("no view: ", 0) == 0, on_axis)
+            << layout.calls.lines.back().text;
     }
 }
 

@@ -207,6 +207,23 @@ TEST_P(WindowManager, NamesFocusesResizesFillsTheScreenAndClosesTheWindow)
     }
     EXPECT_GT(white, 0) << "no camera line where a 700 x 400 frame has it";
 
+    // F3 widens the window for the world view, to twice its width as far as the screen allows
+    // with the frame's sides round it, moved left where it would leave the screen; F3 again
+    // gives the window back its size.
+    const std::vector<unsigned long> frame = x.property(window, "_NET_FRAME_EXTENTS");
+    const int side = frame.empty() ? 0 : static_cast<int>(frame[0]);
+    const std::pair<int, int> widened = {std::min(1400, SCREEN_WIDTH - 2 * side), 400};
+    x.press("F3");
+    EXPECT_TRUE(eventually([&] { return x.size(window) == widened; }))
+        << "not widened: " << x.size(window).first << " x " << x.size(window).second;
+    EXPECT_TRUE(eventually([&] {
+        const int left = x.place_on_screen(window).first;
+        return left >= side && left + widened.first + side <= SCREEN_WIDTH;
+    })) << "off the screen at " << x.place_on_screen(window).first;
+    x.press("F3");
+    EXPECT_TRUE(eventually([&] { return x.size(window) == std::make_pair(700, 400); }))
+        << "not given back: " << x.size(window).first << " x " << x.size(window).second;
+
     // F11 fills the screen; F11 again gives the window back its size and its place.
     const placement before(x.place_on_screen(window), x.size(window));
     const placement screen({0, 0}, {SCREEN_WIDTH, SCREEN_HEIGHT});

@@ -61,7 +61,7 @@ struct window_widening {
     int eye_width = 0;  // the width before F3; 0 while the window is not widened
     int width = 0;      // the size asked for
     int height = 0;
-    bool moved = false;  // moved left to stay on the screen, from x
+    bool moved = false;  // moved left to stay on the screen, from x, y: the frame's corner
     int x = 0;
     int y = 0;
 };

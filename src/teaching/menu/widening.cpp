@@ -14,16 +14,20 @@ void follow_world_view(teaching_state& state)
         const bool on_its_way = state.asked.width > 0;
         const int width = on_its_way ? state.asked.width : glutGet(GLUT_WINDOW_WIDTH);
         const int height = on_its_way ? state.asked.height : glutGet(GLUT_WINDOW_HEIGHT);
+        // The window manager's frame round the window: its sides, and its title bar above.
+        const int side = glutGet(GLUT_WINDOW_BORDER_WIDTH);
+        const int top = glutGet(GLUT_WINDOW_HEADER_HEIGHT);
         const int screen = glutGet(GLUT_SCREEN_WIDTH);
-        const int wanted = std::min(2 * width, screen);
+        const int wanted = std::min(2 * width, screen - 2 * side);
         if (wanted <= width) {
             return;
         }
-        const int x = glutGet(GLUT_WINDOW_X);
-        const int y = glutGet(GLUT_WINDOW_Y);
-        widened = {width, wanted, height, x + wanted > screen, x, y};
+        // GLUT places a window by its frame's corner, and tells where its inside is.
+        const int x = glutGet(GLUT_WINDOW_X) - side;
+        const int y = glutGet(GLUT_WINDOW_Y) - top;
+        widened = {width, wanted, height, x + wanted + 2 * side > screen, x, y};
         if (widened.moved) {
-            glutPositionWindow(screen - wanted, y);
+            glutPositionWindow(screen - wanted - 2 * side, y);
         }
         glutReshapeWindow(wanted, height);
         state.asked = {wanted, height};

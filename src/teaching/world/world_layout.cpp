@@ -13,7 +13,7 @@ namespace {
 // Pixels between a thing of the world view and its label, in capitals; a ring further out each
 // time the spots round it are taken.
 constexpr double LABEL_GAP = 0.6;
-constexpr int LABEL_RINGS = 4;
+constexpr int LABEL_RINGS = 12;
 // The arrows' length and foot, in capitals; how far in from the view's edge their tip stands.
 constexpr double ARROW_LENGTH = 1.4;
 constexpr double ARROW_INSET = 0.4;
