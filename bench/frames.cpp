@@ -53,6 +53,36 @@ int window_width = 500;
 int window_height = 500;
 teaching_state lesson;
 
+// The plain window, and the one that F3 widens it to, with the eye's view the plain one's size.
+constexpr int PLAIN_WIDTH = 500;
+constexpr int WIDENED_WIDTH = 1000;
+
+void note_size(int width, int height)
+{
+    window_width = width;
+    window_height = height;
+    reshape(width, height);
+}
+
+// The window at this width, once its reshape has come; and F3's widening, where it is wider.
+void take_width(int width)
+{
+    lesson.widened = width == WIDENED_WIDTH
+                         ? window_widening{PLAIN_WIDTH, WIDENED_WIDTH, window_height, false, 0, 0}
+                         : window_widening{};
+    if (window_width == width) {
+        return;
+    }
+    glutReshapeWindow(width, window_height);
+    const auto deadline = bench_clock::now() + std::chrono::seconds(30);
+    while (window_width != width) {
+        if (bench_clock::now() > deadline) {
+            throw std::runtime_error("the benchmark's window took no new size");
+        }
+        glutMainLoopEvent();
+    }
+}
+
 // The frame as display draws it with these panels shown.
 void lesson_frame(std::initializer_list<panel_id> shown)
 {
@@ -108,9 +138,10 @@ void number_drag_frame()
 }
 
 // Milliseconds a frame: draw, swap, and wait for the driver to finish, as many times as fit in
-// seconds after a few frames to warm up.
-double time_frames(void (*draw)(), double seconds, int& frames)
+// seconds after a few frames to warm up, in a window of this width.
+double time_frames(void (*draw)(), double seconds, int& frames, int width = PLAIN_WIDTH)
 {
+    take_width(width);
     for (int i = 0; i < 10; ++i) {
         draw();
         glutSwapBuffers();
@@ -166,7 +197,7 @@ frame_costs measure_frames(const std::string& display, double seconds_each, int 
     glutCreateWindow("Orvena benchmark");
     init();
     glutDisplayFunc(note_exposed);
-    glutReshapeFunc(reshape);
+    glutReshapeFunc(note_size);
     // Swapping onto a window that is not on screen yet would cost less than the real thing.
     const auto deadline = bench_clock::now() + std::chrono::seconds(30);
     while (!exposed) {
@@ -210,10 +241,12 @@ frame_costs measure_frames(const std::string& display, double seconds_each, int 
         scene_ms.push_back(time_frames(draw_frame, seconds_each, frames));
         text_ms.push_back(time_frames(text_frame, seconds_each, frames));
         panels_ms.push_back(time_frames(panels_frame, seconds_each, frames));
-        world_ms.push_back(time_frames(world_frame, seconds_each, frames));
-        world_drag_ms.push_back(time_frames(world_drag_frame, seconds_each, frames));
-        calls_orbit_ms.push_back(time_frames(calls_orbit_frame, seconds_each, frames));
-        number_drag_ms.push_back(time_frames(number_drag_frame, seconds_each, frames));
+        world_ms.push_back(time_frames(world_frame, seconds_each, frames, WIDENED_WIDTH));
+        world_drag_ms.push_back(time_frames(world_drag_frame, seconds_each, frames, WIDENED_WIDTH));
+        calls_orbit_ms.push_back(
+            time_frames(calls_orbit_frame, seconds_each, frames, WIDENED_WIDTH));
+        number_drag_ms.push_back(
+            time_frames(number_drag_frame, seconds_each, frames, WIDENED_WIDTH));
         shaders_ms.push_back(time_frames(shaders_frame, seconds_each, frames));
     }
     costs.floor = summary(floor_ms);

@@ -89,6 +89,8 @@ void report(const frame_costs& frames, const program_costs& program, const optio
     print_row("scene: draw_frame + swap + finish", frames.scene);
     print_row("text: stroke text only + swap + finish", frames.text);
     print_row("panels: F1 and F2 + swap + finish", frames.panels);
+    std::printf("  F3 in the window it widens to %dx%d, against the plain frames in %dx%d:\n",
+                2 * frames.width, frames.height, frames.width, frames.height);
     print_row("world view: F3 + swap + finish", frames.world);
     print_row("world view turned a step each frame", frames.world_drag);
     print_row("F2 and F3, the light orbiting", frames.calls_orbit);

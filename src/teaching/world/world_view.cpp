@@ -233,10 +233,10 @@ void draw_world_view(const world_view_layout& world, int width, int height)
     glPushAttrib(GL_VIEWPORT_BIT | GL_SCISSOR_BIT | GL_ENABLE_BIT | GL_LIGHTING_BIT |
                  GL_CURRENT_BIT | GL_LINE_BIT);
     {
+        // The frame's clear left the view black and far: the eye's view draws in its own.
         glViewport(v.x, v.y, v.width, v.height);
         glScissor(v.x, v.y, v.width, v.height);
         glEnable(GL_SCISSOR_TEST);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         draw_world(world);
 
         // The labels and the border in the window's pixels, on top of everything.
