@@ -92,9 +92,9 @@ struct teaching_state {
 // The program's one teaching state, which the keys, the menu and the mouse change.
 extern teaching_state teaching;
 
-// The window took this size: what was asked of it has come; where it is not the size that F3
-// asked for, and the window is not filling the screen, the user (or the window manager) resized
-// it, and the widening is over; the world view stays.
+// The window took this size: what was asked of it has come, or is on its way; once it has
+// come, a size that is not the one F3 asked for, while the window is not filling the screen, is
+// the user's (or the window manager's), and the widening is over; the world view stays.
 void note_window_size(teaching_state& state, int width, int height);
 
 // Whether the cubes are drawn by the shaders now: wanted, and built.

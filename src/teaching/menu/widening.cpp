@@ -6,11 +6,23 @@
 #include "app/desktop.h"
 #include "app/gl.h"
 
+namespace {
+
+// Whether the world view was shown when F3 was last followed: the other function keys leave the
+// window as it is.
+bool shown_before = false;
+
+}  // namespace
+
 void follow_world_view(teaching_state& state)
 {
     window_widening& widened = state.widened;
     const bool shown = state.shown[PANEL_WORLD];
-    if (shown && widened.eye_width == 0 && !state.full_screen_wanted && !window_maximised()) {
+    if (shown == shown_before) {
+        return;
+    }
+    shown_before = shown;
+    if (shown && !state.full_screen_wanted && !window_maximised()) {
         const bool on_its_way = state.asked.width > 0;
         const int width = on_its_way ? state.asked.width : glutGet(GLUT_WINDOW_WIDTH);
         const int height = on_its_way ? state.asked.height : glutGet(GLUT_WINDOW_HEIGHT);
