@@ -360,3 +360,59 @@ TEST(OldOpenGL, F4SaysWhyAndChangesNothingElse)
 }
 
 }  // namespace
+
+namespace {
+
+// Where the context offers less than GLSL 3.30 (OpenGL 2.1 here), F4 draws with the GLSL 1.10
+// pair: the frame is the fixed pipeline's up to rounding, in each mode.
+TEST(OpenGL21, F4DrawsTheFixedPipelinesFrameWithGLSL110)
+{
+    session run({"-gldebug"}, {{"MESA_GL_VERSION_OVERRIDE", "2.1"}, {"MESA_DEBUG", "1"}});
+    ASSERT_NE(run.window, 0UL);
+    const auto settled = [&run] {
+        EXPECT_TRUE(run.line_for('a'));
+        EXPECT_TRUE(run.x.wait_for_frames(3, patience));
+        return run.x.capture(run.window);
+    };
+    ASSERT_TRUE(run.line_for(' '));
+    ASSERT_TRUE(run.line_for('4'));
+    run.x.move_pointer(run.window, PARKED.x, PARKED.y);
+    for (const char mode : {'a', 'L', 'L'}) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(run.line_for(mode));
+        const image fixed = settled();
+        run.x.press("F4");
+        const image shaded = settled();
+        EXPECT_LE(compare_pixels(shaded, fixed, 2).pixels, 40);
+        run.x.press("F4");
+        settled();
+    }
+    ASSERT_TRUE(run.escape_exits_cleanly());
+    EXPECT_EQ(run.program.err(), "");
+}
+
+// Shaders that do not build (OpenGL 2.0 with GLSL 1.00, which knows no #version 110) say so
+// inside the eye's view, wrapped to its width, beside the world view at 1280 x 720: the notice's
+// backdrop stays left of the world view's half.
+TEST(BrokenShaders, SaySoInsideTheEyesView)
+{
+    session run({}, {{"MESA_GL_VERSION_OVERRIDE", "2.0"}, {"MESA_GLSL_VERSION_OVERRIDE", "100"}});
+    ASSERT_NE(run.window, 0UL);
+    run.x.move(run.window, 0, 0);
+    run.x.resize(run.window, 1280, 720);
+    ASSERT_TRUE(run.line_for(' '));
+    run.x.press("F3");
+    run.x.press("F4");
+    ASSERT_TRUE(run.line_for('a'));
+    ASSERT_TRUE(run.x.wait_for_frames(3, patience));
+    const image shot = run.x.capture(run.window);
+    ASSERT_EQ(shot.width, 1280);
+    const colour_found notice = find_colour(shot, {0, 0, 1279, 719}, BACKDROP);
+    ASSERT_GT(notice.pixels, 100) << "no notice";
+    EXPECT_LT(notice.box.x1, 640) << "the notice runs into the world view";
+    EXPECT_LT(notice.box.y1, 360);
+    ASSERT_TRUE(run.escape_exits_cleanly());
+    EXPECT_NE(run.program.err().find("did not build"), std::string::npos) << run.program.err();
+}
+
+}  // namespace

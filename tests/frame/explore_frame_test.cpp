@@ -394,7 +394,7 @@ TEST_F(Frame, EveryLineFitsThePanelsWidth)
             }
             for (const bool shaders : {false, true}) {
                 for (const bool lifted : {false, true}) {
-                    for (const panel_line& line : listing_lines(shaders, lifted)) {
+                    for (const panel_line& line : listing_lines(shaders ? "GLSL 3.30 core" : "", lifted)) {
                         texts.push_back((line.marked ? CALL_ARROW : "") + line.text);
                     }
                 }

@@ -31,14 +31,20 @@ struct call {
     std::string line;  // as recorded
 };
 
-std::vector<call> frame_calls()
+// The calls recorded since the last take.
+std::string take_trace()
 {
-    using take = const char* (*)();
-    const auto take_trace = reinterpret_cast<take>(dlsym(RTLD_DEFAULT, "orvena_take_gl_trace"));
-    if (take_trace == nullptr) {
+    using taker = const char* (*)();
+    const auto take = reinterpret_cast<taker>(dlsym(RTLD_DEFAULT, "orvena_take_gl_trace"));
+    if (take == nullptr) {
         ADD_FAILURE() << "the trace shim is not preloaded (LD_PRELOAD)";
         return {};
     }
+    return take();
+}
+
+std::vector<call> frame_calls()
+{
     take_trace();
     draw(500, 500);
     std::istringstream lines(take_trace());
@@ -229,7 +235,7 @@ TEST_P(LightCallsTrace, PanelShowsTheCallsTheFrameMakesInTheirOrderWithTheirValu
     teaching.shown[PANEL_CALLS] = true;
     const std::vector<call> calls = frame_calls();
     ASSERT_FALSE(calls.empty());
-    const std::vector<panel_line> lines = listing_lines(false, false);
+    const std::vector<panel_line> lines = listing_lines("", false);
 
     std::cout << c.name << ":\n";
     std::size_t next = 0;
@@ -321,10 +327,12 @@ void PrintTo(const shader_trace_case& c, std::ostream* os) { *os << c.name; }
 
 class ShaderTrace : public Frame, public testing::WithParamInterface<shader_trace_case> {};
 
-// Under F4 the frame hands the shader light_eye with glUniform4fv: view * light_pos in the fixed
-// mode, view * rotate(angle, axis) * light_pos in the moving mode, light_pos at the viewpoint,
-// as the textbook matrices give them. The program holds what it was handed, which is what
-// OpenGL keeps of the fixed pipeline's light, and the panel shows both.
+// Under F4 the program builds the pair of shaders the context offers (#version 330 core where it
+// offers GLSL 3.30) and the frame hands the shader light_eye with glUniform4fv: view * light_pos
+// in the fixed mode, view * rotate(angle, axis) * light_pos in the moving mode, light_pos at the
+// viewpoint, as the textbook matrices give them; the 3.30 pair draws from a vertex array. The
+// program holds what it was handed, which is what OpenGL keeps of the fixed pipeline's light,
+// and the panel shows both.
 TEST_P(ShaderTrace, TheUniformIsTheLightInEyeCoordinatesAsOpenGLKeepsIt)
 {
     const shader_trace_case& c = GetParam();
@@ -335,9 +343,28 @@ TEST_P(ShaderTrace, TheUniformIsTheLightInEyeCoordinatesAsOpenGLKeepsIt)
     }
     teaching.shown[PANEL_CALLS] = true;
     teaching.shaders_wanted = true;
+    take_trace();
     follow_shaders(teaching);
+    const std::string built = take_trace();
     ASSERT_TRUE(teaching.shaders_built);
+    // Both shaders of the pair the context offers, GLSL 3.30 core where it offers 3.30.
+    const std::string version = teaching.shader_pair == "GLSL 3.30 core" ? "330 core" : "110";
+    const std::string compiled = "glShaderSource #version " + version + "\n";
+    EXPECT_NE(built.find(compiled), std::string::npos) << built;
+    EXPECT_NE(built.find(compiled, built.find(compiled) + 1), std::string::npos) << built;
     const std::vector<call> calls = frame_calls();
+    // The 3.30 pair draws from its vertex array, bound for the cubes and unbound after them.
+    if (teaching.shader_pair == "GLSL 3.30 core") {
+        std::vector<double> bound;
+        for (const call& got : calls) {
+            if (got.name == "glBindVertexArray") {
+                bound.push_back(got.args.at(0));
+            }
+        }
+        ASSERT_EQ(bound.size(), 2U);
+        EXPECT_NE(bound[0], 0);
+        EXPECT_EQ(bound[1], 0);
+    }
     // The light goes first; each cube's material follows it.
     std::vector<double> handed;
     for (const call& got : calls) {
@@ -353,7 +380,7 @@ TEST_P(ShaderTrace, TheUniformIsTheLightInEyeCoordinatesAsOpenGLKeepsIt)
             ? multiply(view, rotation(light_angle, light_axis[0], light_axis[1], light_axis[2]))
             : view;
     std::cout << c.name << ":\n";
-    for (const panel_line& line : listing_lines(true, false)) {
+    for (const panel_line& line : listing_lines(teaching.shader_pair, false)) {
         std::cout << "  " << (line.marked ? "=> " : "   ")
                   << (line.filled == filled_from::held ? held_line(last_frame().held) : line.text)
                   << "\n";

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <ostream>
 #include <string>
 
@@ -29,9 +31,20 @@ void PrintTo(const shader_case& c, std::ostream* os) { *os << c.name; }
 class ShadersLikeTheFixedPipeline : public Frame,
                                     public testing::WithParamInterface<shader_case> {};
 
+// The pair of shaders the context should build: GLSL 3.30 core where it offers 3.30.
+std::string expected_pair()
+{
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_SHADING_LANGUAGE_VERSION));
+    int major = 0;
+    int minor = 0;
+    const bool core = text != nullptr && std::sscanf(text, "%d.%d", &major, &minor) == 2 &&
+                      major * 100 + minor >= 330;
+    return core ? "GLSL 3.30 core" : "GLSL 1.10";
+}
+
 // The same frame with the cubes in shaders: no pixel differs by more than the last bits of the
 // lighting sums, but for a few on the cubes' edges, where the two ways round a corner's place
-// differently.
+// differently. The pair that ran is the one the context offers, and it is said.
 TEST_P(ShadersLikeTheFixedPipeline, DrawTheSameFrameUpToRounding)
 {
     const shader_case& c = GetParam();
@@ -43,6 +56,8 @@ TEST_P(ShadersLikeTheFixedPipeline, DrawTheSameFrameUpToRounding)
     teaching.shaders_wanted = true;
     follow_shaders(teaching);
     ASSERT_TRUE(teaching.shaders_built) << teaching.shader_notice;
+    EXPECT_EQ(teaching.shader_pair, expected_pair());
+    std::cout << "shaders: " << teaching.shader_pair << " on " << gl_renderer() << "\n";
     const picture shaded = draw(WINDOW_SIZE, WINDOW_SIZE);
     teaching.shaders_wanted = false;
     EXPECT_LE(compare_frames(fixed, shaded, 2).pixels, 40);

@@ -1,6 +1,6 @@
 // Preloaded into the trace test: records the calls that clear, pick a matrix stack, change a
-// matrix, place a light or hand a shader a vector, and passes each on unchanged.
-// orvena_take_gl_trace hands them over.
+// matrix, place a light, hand a shader a vector, give a shader its source (its #version line)
+// or bind a vertex array, and passes each on unchanged. orvena_take_gl_trace hands them over.
 #include <GL/gl.h>
 #include <dlfcn.h>
 
@@ -172,6 +172,36 @@ void traced_uniform_4fv(GLint location, GLsizei count, const GLfloat* value)
     real_uniform_4fv(location, count, value);
 }
 
+using shader_source = void (*)(GLuint, GLsizei, const char* const*, const GLint*);
+shader_source real_shader_source = nullptr;
+
+// The source's #version line, after the name: "glShaderSource #version 330 core".
+void traced_shader_source(GLuint shader, GLsizei count, const char* const* strings,
+                          const GLint* lengths)
+{
+    std::string source;
+    for (GLsizei i = 0; i < count; ++i) {
+        source += lengths == nullptr || lengths[i] < 0 ? std::string(strings[i])
+                                                       : std::string(strings[i], lengths[i]);
+    }
+    const std::size_t at = source.find("#version");
+    trace += "glShaderSource " +
+             (at == std::string::npos ? std::string()
+                                      : source.substr(at, source.find('\n', at) - at)) +
+             "\n";
+    real_shader_source(shader, count, strings, lengths);
+}
+
+using bind_vertex_array = void (*)(GLuint);
+bind_vertex_array real_bind_vertex_array = nullptr;
+
+void traced_bind_vertex_array(GLuint array)
+{
+    const double value = array;
+    note("glBindVertexArray", &value, 1);
+    real_bind_vertex_array(array);
+}
+
 using get_proc = void (*(*)(const GLubyte*))();
 
 // Entry points past OpenGL 1.1 come from the driver through glXGetProcAddress, not by name from
@@ -179,12 +209,25 @@ using get_proc = void (*(*)(const GLubyte*))();
 void (*handed_out(const char* real, const GLubyte* name))()
 {
     const auto address = next<get_proc>(real)(name);
-    if (std::strcmp(reinterpret_cast<const char*>(name), "glUniform4fv") != 0 ||
-        address == nullptr) {
+    const auto is = [name](const char* wanted) {
+        return std::strcmp(reinterpret_cast<const char*>(name), wanted) == 0;
+    };
+    if (address == nullptr) {
         return address;
     }
-    real_uniform_4fv = reinterpret_cast<uniform_4fv>(address);
-    return reinterpret_cast<void (*)()>(traced_uniform_4fv);
+    if (is("glUniform4fv")) {
+        real_uniform_4fv = reinterpret_cast<uniform_4fv>(address);
+        return reinterpret_cast<void (*)()>(traced_uniform_4fv);
+    }
+    if (is("glShaderSource")) {
+        real_shader_source = reinterpret_cast<shader_source>(address);
+        return reinterpret_cast<void (*)()>(traced_shader_source);
+    }
+    if (is("glBindVertexArray")) {
+        real_bind_vertex_array = reinterpret_cast<bind_vertex_array>(address);
+        return reinterpret_cast<void (*)()>(traced_bind_vertex_array);
+    }
+    return address;
 }
 
 }  // namespace

@@ -710,3 +710,36 @@ TEST_F(Layout, SayWhyTheEyeOnTheYAxisHasNoView)
 }
 
 }  // namespace
+
+namespace {
+
+// Why F4 draws no shaders stands inside the eye's view at every size, its words wrapped into as
+// many lines as that view's width asks for: it never runs into the world view.
+TEST_F(Layout, TheShadersNoticeStaysInsideTheEyesView)
+{
+    teaching.shaders_wanted = true;
+    teaching.shader_notice = "the shaders did not build; their log is on standard error";
+    const struct {
+        int width, height;
+        bool world;
+    } cases[] = {{500, 500, false}, {1280, 720, true}, {300, 300, false},
+                 {640, 480, true},  {1920, 1080, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        show_only(c.world ? std::initializer_list<panel_id>{PANEL_WORLD}
+                          : std::initializer_list<panel_id>{});
+        const window_layout layout = lay_out(c.width, c.height);
+        ASSERT_FALSE(layout.notice.empty());
+        std::string said;
+        for (const placed_line& line : layout.notice) {
+            const pixel_rect& b = line.band;
+            EXPECT_TRUE(b.x >= layout.eye.x && b.x + b.width <= layout.eye.x + layout.eye.width &&
+                        b.y >= layout.eye.y && b.y + b.height <= layout.eye.y + layout.eye.height)
+                << line.text;
+            said += (said.empty() ? "" : " ") + line.text;
+        }
+        EXPECT_EQ(said, teaching.shader_notice);
+    }
+}
+
+}  // namespace

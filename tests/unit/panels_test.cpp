@@ -147,10 +147,10 @@ TEST_P(Listing, ShowsTheFramesCallsInOrderWithTheirValues)
     press_keys(c.keys);
     light_angle = c.angle;
     light_pos[3] = c.w;
-    const std::vector<panel_line> lines = listing_lines(c.shaders, false);
+    const std::vector<panel_line> lines = listing_lines(c.shaders ? "GLSL 3.30 core" : "", false);
     ASSERT_EQ(lines.size(), c.lines.size() + 1);
     ASSERT_EQ(lines.size() + 1, LISTING_LINES) << "with the help line";
-    EXPECT_EQ(lines[0].text, c.shaders ? "This frame gives the shader the light with:"
+    EXPECT_EQ(lines[0].text, c.shaders ? "This frame gives the GLSL 3.30 core shaders the light with:"
                                        : "This frame places the camera and the light with:");
     EXPECT_FALSE(lines[0].marked);
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
@@ -297,7 +297,7 @@ TEST(Listing, NumbersStandWhereTheirValuesAreShown)
             light_mode = mode;
             std::vector<int> seen(7, 0);
             std::vector<std::pair<std::size_t, std::size_t>> found(7);
-            const std::vector<panel_line> lines = listing_lines(shaders, false);
+            const std::vector<panel_line> lines = listing_lines(shaders ? "GLSL 3.30 core" : "", false);
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 const panel_line& line = lines[i];
                 for (const number_span& span : line.numbers) {
@@ -366,8 +366,8 @@ TEST(Listing, WhileTheCallIsLiftedItsPlaceShowsAsTheOthers)
                          std::to_string(mode));
             start_scene();
             light_mode = mode;
-            const std::vector<panel_line> on = listing_lines(shaders, false);
-            const std::vector<panel_line> lifted = listing_lines(shaders, true);
+            const std::vector<panel_line> on = listing_lines(shaders ? "GLSL 3.30 core" : "", false);
+            const std::vector<panel_line> lifted = listing_lines(shaders ? "GLSL 3.30 core" : "", true);
             ASSERT_EQ(lifted.size(), on.size());
             std::vector<int> shown_places;
             for (std::size_t i = 0; i < lifted.size(); ++i) {

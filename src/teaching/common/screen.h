@@ -4,6 +4,8 @@
 #define ORVENA_TEACHING_COMMON_SCREEN_H
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 // The whole pixel nearest to a place in pixels.
 inline int whole_pixel(float pixels) { return static_cast<int>(std::lround(pixels)); }
@@ -36,5 +38,8 @@ constexpr float BASELINE_LIFT = 0.25F;
 
 // Widths of text in the stroke font's units: stroke_width in the program.
 using text_measure = int (*)(const char* text);
+
+// The text's words in lines no wider than width font units, but for a word wider on its own.
+std::vector<std::string> wrapped(const std::string& text, float width, text_measure measure);
 
 #endif

@@ -76,9 +76,11 @@ struct asked_size {
 struct teaching_state {
     bool shown[PANEL_COUNT] = {};
     // F4: the lit cubes drawn by the shader program; and whether it is built, which the first F4
-    // tries, and where it cannot be, why, for a line in the window.
+    // tries, from which pair of shaders ("GLSL 3.30 core", "GLSL 1.10"), and where it cannot
+    // be, why, for a line in the window.
     bool shaders_wanted = false;
     bool shaders_built = false;
+    std::string shader_pair;
     std::string shader_notice;
     // F11: the window to fill the screen.
     bool full_screen_wanted = false;

@@ -127,7 +127,7 @@ std::vector<panel_line> fixed_pipeline_lines(bool call_lifted)
                             : place_for(light_mode).fixed_pipeline.taken)};
 }
 
-std::vector<panel_line> shader_lines(bool call_lifted)
+std::vector<panel_line> shader_lines(const std::string& pair, bool call_lifted)
 {
     const bool moving = place_for(light_mode).through_orbit;
     const float eye[3] = {cam_x, cam_y, cam_z};
@@ -137,7 +137,7 @@ std::vector<panel_line> shader_lines(bool call_lifted)
     line_of camera;
     camera.text("glm::vec3 eye(");
     numbers(camera, EYE_X, 3, eye).text(");");
-    return {plain("This frame gives the shader the light with:"),
+    return {plain("This frame gives the " + pair + " shaders the light with:"),
             light.done(),
             camera.done(),
             plain("glm::mat4 view = glm::lookAt(eye, glm::vec3(0), glm::vec3(0, 1, 0));"),
@@ -156,9 +156,10 @@ std::vector<panel_line> shader_lines(bool call_lifted)
 
 }  // namespace
 
-std::vector<panel_line> listing_lines(bool shaders, bool call_lifted)
+std::vector<panel_line> listing_lines(const std::string& shader_pair, bool call_lifted)
 {
-    return shaders ? shader_lines(call_lifted) : fixed_pipeline_lines(call_lifted);
+    return shader_pair.empty() ? fixed_pipeline_lines(call_lifted)
+                               : shader_lines(shader_pair, call_lifted);
 }
 
 panel_line lifted_call(bool shaders)

@@ -36,10 +36,10 @@ struct panel_line {
 // The rows of both listings, the help line's among them, which the layout adds last.
 constexpr std::size_t LISTING_LINES = 14;
 
-// The fixed pipeline's calls, or under F4 (shaders) what the program hands the shader, without
-// the help line. With the call lifted, as while the mouse moves it, its own place shows what the
-// other places show.
-std::vector<panel_line> listing_lines(bool shaders, bool call_lifted);
+// The fixed pipeline's calls, or under F4 what the program hands the shaders of the pair named
+// ("GLSL 3.30 core"; empty for the fixed pipeline), without the help line. With the call lifted,
+// as while the mouse moves it, its own place shows what the other places show.
+std::vector<panel_line> listing_lines(const std::string& shader_pair, bool call_lifted);
 
 // The light's call alone, as it follows the pointer while it is moved.
 panel_line lifted_call(bool shaders);

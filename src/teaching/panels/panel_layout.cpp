@@ -79,10 +79,11 @@ void place_call_lines(call_panel_layout& calls, const std::vector<panel_line>& l
 
 }  // namespace
 
-call_panel_layout lay_out_call_panel(bool shaders, bool call_lifted, const pixel_rect& room,
+call_panel_layout lay_out_call_panel(const std::string& shader_pair, bool call_lifted,
+                                     const pixel_rect& room,
                                      float capital_most, text_measure measure)
 {
-    std::vector<panel_line> lines = listing_lines(shaders, call_lifted);
+    std::vector<panel_line> lines = listing_lines(shader_pair, call_lifted);
     // The help line, which the caller fills in once it knows what the pointer is over.
     lines.push_back({"", false, {}, filled_from::nothing, false, NO_PLACE});
     const auto indent = static_cast<float>(measure(CALL_ARROW));
@@ -155,17 +156,33 @@ key_panel_layout lay_out_key_panel(int width, int height, text_measure measure)
     return panel;
 }
 
-placed_line lay_out_notice(const std::string& notice, const pixel_rect& eye, float smaller,
-                           text_measure measure)
+std::vector<placed_line> lay_out_notice(const std::string& notice, const pixel_rect& eye,
+                                        float smaller, text_measure measure)
 {
     const float s = CAPITAL_SHARE * smaller / CAPITAL;
     const float margin = MARGIN_SHARE * smaller;
-    const float width = 2 * PAD + static_cast<float>(measure(notice.c_str()));
-    const pixel_rect band =
-        panel_rect(static_cast<float>(eye.x) + margin,
-                   static_cast<float>(eye.y + eye.height) - margin - ROW * s, width, ROW, s);
-    return text_line(band, static_cast<float>(band.x) + PAD * s,
-                     static_cast<float>(band.y) + BELOW_BASELINE * s, notice, true);
+    std::vector<placed_line> lines;
+    if (s <= 0) {
+        return lines;
+    }
+    const float room = (static_cast<float>(eye.width) - 2 * margin) / s - 2 * PAD;
+    const std::vector<std::string> words = wrapped(notice, room, measure);
+    float widest = 0;
+    for (const std::string& line : words) {
+        widest = std::max(widest, static_cast<float>(measure(line.c_str())));
+    }
+    float top = static_cast<float>(eye.y + eye.height) - margin;
+    for (const std::string& line : words) {
+        const pixel_rect band = panel_rect(static_cast<float>(eye.x) + margin, top - ROW * s,
+                                           2 * PAD + widest, ROW, s);
+        if (band.empty()) {
+            break;
+        }
+        lines.push_back(text_line(band, static_cast<float>(band.x) + PAD * s,
+                                  static_cast<float>(band.y) + BELOW_BASELINE * s, line, true));
+        top -= ROW * s;
+    }
+    return lines;
 }
 
 number_id number_at(const call_panel_layout& layout, int x, int y)

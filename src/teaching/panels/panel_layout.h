@@ -62,20 +62,23 @@ constexpr float CALLS_WIDTH = 4400;
 constexpr float CAPITAL_SHARE = 1.0F / 40;
 constexpr float MARGIN_SHARE = 0.02F;
 
-// The call panel at the lower left corner of the room, as large as the room allows up to
+// The call panel, for the fixed pipeline or the shader pair named, at the lower left corner of
+// the room, as large as the room allows up to
 // capitals of capital_most pixels, and of one size whatever its lines say: CALLS_WIDTH wide and
 // as high as its lines, which are as many in every mode, so that neither a mode, nor a drag,
 // nor the help line moves a row. With the call lifted, its place shows what the others do. The
 // help line's text is left to the caller.
-call_panel_layout lay_out_call_panel(bool shaders, bool call_lifted, const pixel_rect& room,
+call_panel_layout lay_out_call_panel(const std::string& shader_pair, bool call_lifted,
+                                     const pixel_rect& room,
                                      float capital_most, text_measure measure);
 
 // In the middle of the window, over the other panels, as large as the window allows.
 key_panel_layout lay_out_key_panel(int width, int height, text_measure measure);
 
-// The notice over the eye's view's top left corner, as large as the panels' text.
-placed_line lay_out_notice(const std::string& notice, const pixel_rect& eye, float smaller,
-                           text_measure measure);
+// The notice over the eye's view's top left corner, as large as the panels' text, its words in
+// as many lines as the eye's view's width asks for, each line a band of the same width.
+std::vector<placed_line> lay_out_notice(const std::string& notice, const pixel_rect& eye,
+                                        float smaller, text_measure measure);
 
 // The number whose box holds the pixel (x, y), from the lower left; NO_NUMBER elsewhere.
 number_id number_at(const call_panel_layout& layout, int x, int y);

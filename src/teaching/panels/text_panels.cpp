@@ -149,23 +149,26 @@ void draw_key_panel(const key_panel_layout& layout)
     keep_picture(key_picture, "", layout.panel);
 }
 
-// Why F4 draws no shaders, on a backdrop, in the marking colour.
-void draw_notice(const placed_line& notice)
+// Why F4 draws no shaders, on a backdrop, in the marking colour, a line a band.
+void draw_notice(const std::vector<placed_line>& notice)
 {
-    fill_backdrop(notice.band);
-    set_text_line_width(static_cast<float>(notice.band.height) / ROW);
-    glColor4fv(HIGHLIGHT);
-    draw_text(notice.x, notice.baseline, 0, static_cast<float>(notice.band.height) / ROW,
-              notice.text.c_str());
+    for (const placed_line& line : notice) {
+        const float scale = static_cast<float>(line.band.height) / ROW;
+        fill_backdrop(line.band);
+        set_text_line_width(scale);
+        glColor4fv(HIGHLIGHT);
+        draw_text(line.x, line.baseline, 0, scale, line.text.c_str());
+    }
 }
 
 }  // namespace
 
 void draw_text_panels(const call_panel_layout& calls, const key_panel_layout& keys,
-                      const placed_line& notice, number_id marked, int drop, const float kept[4],
+                      const std::vector<placed_line>& notice, number_id marked, int drop,
+                      const float kept[4],
                       const float held[4], int width, int height)
 {
-    if (calls.panel.empty() && keys.panel.empty() && notice.band.empty()) {
+    if (calls.panel.empty() && keys.panel.empty() && notice.empty()) {
         return;
     }
     // The colour is set back by hand as well: where textured rectangles without a colour of their
@@ -181,9 +184,7 @@ void draw_text_panels(const call_panel_layout& calls, const key_panel_layout& ke
             if (!calls.panel.empty()) {
                 draw_call_panel(calls, marked, drop, kept, held);
             }
-            if (!notice.band.empty()) {
-                draw_notice(notice);
-            }
+            draw_notice(notice);
             if (!keys.panel.empty()) {
                 draw_key_panel(keys);
             }

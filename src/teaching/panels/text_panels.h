@@ -9,7 +9,8 @@
 // the moved call would take is marked; kept is what OpenGL kept of the light in this frame, held
 // what was handed to the shader program.
 void draw_text_panels(const call_panel_layout& calls, const key_panel_layout& keys,
-                      const placed_line& notice, number_id marked, int drop, const float kept[4],
+                      const std::vector<placed_line>& notice, number_id marked, int drop,
+                      const float kept[4],
                       const float held[4], int width, int height);
 
 #endif

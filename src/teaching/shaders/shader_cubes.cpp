@@ -7,26 +7,63 @@
 #include <cstdio>
 #include <vector>
 
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/gl.h"
+#include "app/orvena.h"
 #include "teaching/shaders/shader_light.h"
 #include "teaching/shaders/shader_sources.h"
 
 namespace {
 
 // The cubes' materials, ambient and diffuse alike, as draw_cubes gives them.
-const glm::vec4 GREY(0.6F, 0.6F, 0.6F, 1.0F);
-const glm::vec4 BLUE(0.0F, 0.5F, 1.0F, 1.0F);
+const glm::vec4 GREY_MATERIAL(0.6F, 0.6F, 0.6F, 1.0F);
+const glm::vec4 BLUE_MATERIAL(0.0F, 0.5F, 1.0F, 1.0F);
 constexpr double CUBE_EDGE = 0.5;
 
-// The program and its uniforms once built: GL objects that drawing keeps, not settings.
+// The cube of edge 0.5 as glutSolidCube draws it: its corners, and its faces with their
+// normals, each face's corners a, b, c, d split into the triangles a b c and a c d, as freeglut
+// splits them, so that the colours blend across each face as in the fixed pipeline's frame.
+constexpr float HALF = 0.25F;
+const float CUBE_CORNERS[8][3] = {{HALF, HALF, HALF},    {-HALF, HALF, HALF},
+                                  {-HALF, -HALF, HALF},  {HALF, -HALF, HALF},
+                                  {HALF, -HALF, -HALF},  {HALF, HALF, -HALF},
+                                  {-HALF, HALF, -HALF},  {-HALF, -HALF, -HALF}};
+const struct {
+    int corners[4];
+    float normal[3];
+} CUBE_FACES[6] = {{{0, 1, 2, 3}, {0, 0, 1}},  {{0, 3, 4, 5}, {1, 0, 0}},  {{0, 5, 6, 1}, {0, 1, 0}},
+                   {{1, 6, 7, 2}, {-1, 0, 0}}, {{7, 4, 3, 2}, {0, -1, 0}}, {{4, 7, 6, 5}, {0, 0, -1}}};
+const int TRIANGLES_OF_A_FACE[6] = {0, 1, 2, 0, 2, 3};
+constexpr GLsizei CUBE_VERTICES = 36;
+
+// The two pairs of shaders, the one that students write today first: where the context offers
+// GLSL 3.30, the cubes come from a vertex array; otherwise from glutSolidCube's own vertices.
+struct shader_pair {
+    const char* name;
+    const char* vertex;
+    const char* fragment;
+    bool vertex_array;
+};
+const shader_pair PAIRS[] = {
+    {"GLSL 3.30 core", lit_330_vertex_shader, lit_330_fragment_shader, true},
+    {"GLSL 1.10", lit_110_vertex_shader, lit_110_fragment_shader, false},
+};
+
+// The program and what it draws with once built: GL objects that drawing keeps, not settings.
 GLuint program = 0;
+const shader_pair* built_pair = nullptr;
 bool tried = false;
-GLint modelview_at = -1;
+GLuint cube_array = 0;
+GLuint cube_buffer = 0;
+// The 3.30 pair's uniforms, model and view apart; the 1.10 pair's, modelview in model's place.
+GLint model_at = -1;
+GLint view_at = -1;
 GLint projection_at = -1;
 GLint normal_matrix_at = -1;
-GLint light_position_at = -1;
+GLint light_eye_at = -1;
 GLint material_at = -1;
 
 // "1.4" of "1.4 Mesa 22.3.6".
@@ -35,6 +72,45 @@ std::string version_number()
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const std::string text = version == nullptr ? "unknown" : version;
     return text.substr(0, text.find(' '));
+}
+
+// GLSL's version as a number, 330 for "3.30", 0 where the context names none.
+int glsl_version()
+{
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_SHADING_LANGUAGE_VERSION));
+    int major = 0;
+    int minor = 0;
+    return text != nullptr && std::sscanf(text, "%d.%d", &major, &minor) == 2 ? major * 100 + minor
+                                                                                : 0;
+}
+
+// The cube's corners and normals, six numbers a vertex, into a vertex array of its own.
+void make_cube_array()
+{
+    std::vector<float> vertices;
+    for (const auto& face : CUBE_FACES) {
+        for (const int i : TRIANGLES_OF_A_FACE) {
+            const float* corner = CUBE_CORNERS[face.corners[i]];
+            vertices.insert(vertices.end(), corner, corner + 3);
+            vertices.insert(vertices.end(), face.normal, face.normal + 3);
+        }
+    }
+    glGenVertexArrays(1, &cube_array);
+    glGenBuffers(1, &cube_buffer);
+    glBindVertexArray(cube_array);
+    {
+        glBindBuffer(GL_ARRAY_BUFFER, cube_buffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
+                     vertices.data(), GL_STATIC_DRAW);
+        constexpr auto stride = static_cast<GLsizei>(6 * sizeof(float));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(3 * sizeof(float)));
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+    }
+    glBindVertexArray(0);
 }
 
 std::string info_log(GLuint object, bool is_program)
@@ -69,12 +145,25 @@ GLuint compile(GLenum kind, const char* source, std::string& log)
     return shader;
 }
 
-void draw_cube(const glm::mat4& modelview, const glm::vec4& material)
+// The normal matrix: the inverse transpose of the model-view's upper 3 x 3, which carries
+// normals so that they stay square to their faces. Here nothing is scaled, and it equals the
+// model-view's rotation.
+glm::mat3 normal_matrix(const glm::mat4& modelview)
 {
-    glUniformMatrix4fv(modelview_at, 1, GL_FALSE, glm::value_ptr(modelview));
-    glUniformMatrix3fv(normal_matrix_at, 1, GL_FALSE, glm::value_ptr(glm::mat3(modelview)));
+    return glm::inverseTranspose(glm::mat3(modelview));
+}
+
+void draw_cube(const glm::mat4& view, const glm::mat4& model, const glm::vec4& material)
+{
+    glUniformMatrix3fv(normal_matrix_at, 1, GL_FALSE, glm::value_ptr(normal_matrix(view * model)));
     glUniform4fv(material_at, 1, glm::value_ptr(material));
-    glutSolidCube(CUBE_EDGE);
+    if (built_pair->vertex_array) {
+        glUniformMatrix4fv(model_at, 1, GL_FALSE, glm::value_ptr(model));
+        glDrawArrays(GL_TRIANGLES, 0, CUBE_VERTICES);
+    } else {
+        glUniformMatrix4fv(model_at, 1, GL_FALSE, glm::value_ptr(view * model));
+        glutSolidCube(CUBE_EDGE);
+    }
 }
 
 }  // namespace
@@ -114,40 +203,63 @@ void follow_shaders(teaching_state& state)
         state.shader_notice = "shaders need OpenGL 2.0; this one is " + version_number();
         return;
     }
-    const shader_build built = build_program(lit_vertex_shader, lit_fragment_shader);
+    const bool core = GLEW_VERSION_3_3 != GL_FALSE && glsl_version() >= 330;
+    const shader_pair& pair = PAIRS[core ? 0 : 1];
+    const shader_build built = build_program(pair.vertex, pair.fragment);
     if (built.program == 0) {
-        std::fprintf(stderr, "orvena: the shaders did not build:\n%s\n", built.log.c_str());
+        std::fprintf(stderr, "orvena: the %s shaders did not build:\n%s\n", pair.name,
+                     built.log.c_str());
         state.shader_notice = "the shaders did not build; their log is on standard error";
         return;
     }
     program = built.program;
+    built_pair = &pair;
     state.shaders_built = true;
-    modelview_at = glGetUniformLocation(program, "modelview");
+    state.shader_pair = pair.name;
+    model_at = glGetUniformLocation(program, pair.vertex_array ? "model" : "modelview");
+    view_at = glGetUniformLocation(program, "view");
     projection_at = glGetUniformLocation(program, "projection");
     normal_matrix_at = glGetUniformLocation(program, "normal_matrix");
-    light_position_at = glGetUniformLocation(program, "light_position");
+    light_eye_at = glGetUniformLocation(program, "light_eye");
     material_at = glGetUniformLocation(program, "material");
+    if (pair.vertex_array) {
+        make_cube_array();
+    }
 }
 
-// The projection is the one the frame draws through, which reshape set; the view and the
-// models the program's own, from the scene state. draw_cubes leaves the step to the blue cube
-// in force for the rest of the frame, and so does this.
+// The projection the frame draws through, as reshape sets it for the viewport, made with GLM
+// as a program of today makes it; the view and the models the program's own, from the scene
+// state. draw_cubes leaves the step to the blue cube in force for the rest of the frame, and so
+// does this.
 void draw_cubes_in_shaders()
 {
-    glm::mat4 projection(1);
-    glGetFloatv(GL_PROJECTION_MATRIX, glm::value_ptr(projection));
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const glm::mat4 projection =
+        glm::perspective(glm::radians(static_cast<float>(WINDOW_FOVY)),
+                         static_cast<float>(window_aspect(viewport[2], viewport[3])), 0.1F, 100.0F);
     const glm::mat4 view = view_matrix();
     const glm::vec4 light = light_eye();
     glUseProgram(program);
     {
         glUniformMatrix4fv(projection_at, 1, GL_FALSE, glm::value_ptr(projection));
-        glUniform4fv(light_position_at, 1, glm::value_ptr(light));
-        draw_cube(view * grey_cube_model(), GREY);
-        draw_cube(view * blue_cube_model(), BLUE);
+        glUniform4fv(light_eye_at, 1, glm::value_ptr(light));
+        if (built_pair->vertex_array) {
+            glUniformMatrix4fv(view_at, 1, GL_FALSE, glm::value_ptr(view));
+            glBindVertexArray(cube_array);
+        }
+        draw_cube(view, grey_cube_model(), GREY_MATERIAL);
+        draw_cube(view, blue_cube_model(), BLUE_MATERIAL);
+        if (built_pair->vertex_array) {
+            glBindVertexArray(0);
+        }
     }
     glUseProgram(0);
     glTranslatef(1.5F, 1.5F, 0);
 }
 
 // A program keeps its uniforms' values until they are set again.
-void read_light_handed_over(float held[4]) { glGetUniformfv(program, light_position_at, held); }
+void read_light_handed_over(float held[4])
+{
+    glGetUniformfv(program, light_eye_at, held);
+}

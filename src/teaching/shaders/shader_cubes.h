@@ -1,5 +1,6 @@
 // F4: the lit cubes drawn by a GLSL program with the fixed pipeline's lighting, given the
-// matrices and the light in eye coordinates as uniforms.
+// matrices and the light in eye coordinates as uniforms: GLSL 3.30 core with a vertex array where
+// the context offers it, GLSL 1.10 on glutSolidCube where it does not.
 #ifndef ORVENA_TEACHING_SHADERS_SHADER_CUBES_H
 #define ORVENA_TEACHING_SHADERS_SHADER_CUBES_H
 
@@ -8,9 +9,10 @@
 #include "teaching/common/state.h"
 
 // Builds the program the first time the shaders are wanted, once, and says in the state whether
-// it is built: where OpenGL has no shaders (before 2.0), or the shaders do not build, the
-// state's notice says why for the window, a build's log goes to standard error, and the cubes
-// stay with the fixed pipeline. Needs the window's context.
+// it is built and from which pair, with the cube's vertex array where the pair takes one: where
+// OpenGL has no shaders (before 2.0), or the shaders do not build, the state's notice says why
+// for the window, a build's log goes to standard error, and the cubes stay with the fixed
+// pipeline. Needs the window's context.
 void follow_shaders(teaching_state& state);
 
 // The cubes as draw_cubes draws them, through the program, under the frame's projection and

@@ -76,7 +76,8 @@ void lay_out_calls(window_layout& layout, const teaching_state& state, text_meas
     const bool beside_world = !layout.world.view.empty();
     const bool shaders = shaders_drawing(state);
     layout.calls =
-        lay_out_call_panel(shaders, state.drag.call, room_for_calls(layout, beside_world, margin),
+        lay_out_call_panel(shaders ? state.shader_pair : std::string(), state.drag.call,
+                           room_for_calls(layout, beside_world, margin),
                            CAPITAL_SHARE * smaller, measure);
     call_panel_layout& calls = layout.calls;
     if (calls.panel.empty()) {

@@ -40,8 +40,9 @@ struct window_layout {
     world_view_layout world;
     call_panel_layout calls;
     key_panel_layout keys;
-    // Why F4 draws no shaders, over the eye's view's top left corner; an empty band otherwise.
-    placed_line notice;
+    // Why F4 draws no shaders, over the eye's view's top left corner, a line a band; none
+    // otherwise.
+    std::vector<placed_line> notice;
     pointer_focus focus;
 };
 

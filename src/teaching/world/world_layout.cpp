@@ -135,36 +135,14 @@ bool whole(const world_view_layout& world, const projected& p, double radius)
     return p.ahead && within(around(p.window, radius), inside_of(world.view, 1));
 }
 
-// The words as lines no wider than the width, each word on a line of its own at the least.
-std::vector<std::string> wrapped(const std::string& text, double width, const placing& labels)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t space = std::min(text.find(' ', start), text.size());
-        const std::string word = text.substr(start, space - start);
-        const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() &&
-            static_cast<double>(labels.measure(longer.c_str())) * labels.world.label_scale >
-                width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = longer;
-        }
-        start = space + 1;
-    }
-    lines.push_back(line);
-    return lines;
-}
-
 // The caption in the lower left corner, wrapped to the view's width, its lines above each other,
 // kept clear of the labels.
 void caption(placing& labels, const std::string& text)
 {
     const double capital = labels.capital();
     const pixel_rect& v = labels.world.view;
-    const std::vector<std::string> lines = wrapped(text, v.width - 2 * capital, labels);
+    const std::vector<std::string> lines = wrapped(
+        text, static_cast<float>((v.width - 2 * capital) / labels.world.label_scale), labels.measure);
     double baseline = v.y + capital;
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
         const double width =

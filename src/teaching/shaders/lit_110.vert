@@ -5,8 +5,8 @@
 
 uniform mat4 modelview;        // view * model: the cube's corners into eye coordinates
 uniform mat4 projection;
-uniform mat3 normal_matrix;    // the modelview's rotation, for the normals
-uniform vec4 light_position;   // in eye coordinates, worked out by the program; w = 0: a direction
+uniform mat3 normal_matrix;    // the inverse transpose of the modelview's upper 3 x 3
+uniform vec4 light_eye;        // in eye coordinates, worked out by the program; w = 0: a direction
 uniform vec4 material;         // ambient and diffuse
 
 varying vec4 colour;
@@ -14,12 +14,12 @@ varying vec4 colour;
 void main()
 {
     vec4 corner = modelview * gl_Vertex;
-    vec3 normal = normal_matrix * gl_Normal;
+    vec3 normal = normalize(normal_matrix * gl_Normal);
 
     // The light is already in eye coordinates, like the corner: no matrix touches it here.
     // A point light shines from its place towards the corner; a direction from w = 0's xyz.
-    vec3 to_light = light_position.w == 0.0 ? light_position.xyz
-                                            : light_position.xyz - corner.xyz;
+    vec3 to_light = light_eye.w == 0.0 ? light_eye.xyz
+                                  : light_eye.xyz - corner.xyz;
     float diffuse = max(dot(normal, normalize(to_light)), 0.0);
 
     // The global ambient 0.2 and the diffuse term, both times the material, as the fixed
