@@ -11,6 +11,9 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libx11-dev libxtst-dev libxd
 # the package test, which also makes the package (cpack with file and dpkg-shlibdeps).
 PACKAGE_CHECK_PACKAGES=(xvfb xdotool desktop-file-utils man-db)
 TEST_PACKAGES+=(file dpkg-dev "${PACKAGE_CHECK_PACKAGES[@]}")
+# The code tests check F4's shaders with glslangValidator; the clipboard test reads Ctrl+C's
+# copy with xclip.
+TEST_PACKAGES+=(glslang-tools xclip)
 # The rendering tests also run on zink, OpenGL over Vulkan, here on lavapipe.
 TEST_PACKAGES+=(mesa-vulkan-drivers)
 # The window-manager tests: three window managers, wmctrl to drive them, and a D-Bus session.
@@ -43,7 +46,7 @@ declare -A FEDORA_NAMES=([g++]=gcc-c++ [make]=make [cmake]=cmake [ninja-build]=n
     [mesa-vulkan-drivers]=mesa-vulkan-drivers [imagemagick]=ImageMagick [clang]=clang
     [libclang-rt-dev]=compiler-rt [llvm]=llvm [clang-tidy]=clang-tools-extra
     [clang-format]=clang-tools-extra [cppcheck]=cppcheck [valgrind]=valgrind [openbox]=openbox
-    [xfwm4]=xfwm4 [mutter]=mutter [wmctrl]=wmctrl [dbus-daemon]=dbus-daemon)
+    [xfwm4]=xfwm4 [mutter]=mutter [wmctrl]=wmctrl [dbus-daemon]=dbus-daemon [glslang-tools]=glslang [xclip]=xclip)
 declare -A ARCH_NAMES=([g++]=gcc [make]=make [cmake]=cmake [ninja-build]=ninja
     [pkg-config]=pkgconf [freeglut3-dev]=freeglut [libglu1-mesa-dev]=glu [libgl1-mesa-dev]=mesa
     [libgl1-mesa-dri]=mesa [libglm-dev]=glm [libglew-dev]=glew [librsvg2-bin]=librsvg [icoutils]=icoutils [libgtest-dev]=gtest [libgmock-dev]=gtest [xvfb]=xorg-server-xvfb
@@ -52,7 +55,7 @@ declare -A ARCH_NAMES=([g++]=gcc [make]=make [cmake]=cmake [ninja-build]=ninja
     [xdotool]=xdotool [mesa-vulkan-drivers]=vulkan-swrast [imagemagick]=imagemagick
     [clang]=clang [libclang-rt-dev]=compiler-rt [llvm]=llvm [clang-tidy]=clang
     [clang-format]=clang [cppcheck]=cppcheck [valgrind]=valgrind [openbox]=openbox [xfwm4]=xfwm4
-    [mutter]=mutter [wmctrl]=wmctrl [dbus-daemon]=dbus)
+    [mutter]=mutter [wmctrl]=wmctrl [dbus-daemon]=dbus [glslang-tools]=glslang [xclip]=xclip)
 
 # Without apt there is nothing to install with: names the packages for Fedora and Arch, each
 # once, and leaves the rest to CMake, whose errors name whatever is still missing.

@@ -129,19 +129,6 @@ TEST_F(WorldView, TheLightStandsWhereTheWorldViewSeesIt)
     }
 }
 
-// Pixels of the blue cube in the world view, lit or not: blue twice its green, no red.
-int blue_cube_pixels(const image& shot, const window_area& a)
-{
-    int n = 0;
-    for (int y = a.y0; y <= a.y1; ++y) {
-        for (int x = a.x0; x <= a.x1; ++x) {
-            const rgb p = shot.at(x, y);
-            n += p.r < 10 && p.b > 40 && std::abs(2 * p.g - p.b) < 12 ? 1 : 0;
-        }
-    }
-    return n;
-}
-
 // The blue cube's pixels: how many, their middle across, and the rows they span.
 struct blue_seen {
     int pixels;

@@ -359,6 +359,16 @@ void x_client::press(const std::string& keysym_name)
     tap(keysym);
 }
 
+void x_client::type_with_control(char c)
+{
+    Display* d = dpy(display_);
+    const KeyCode control = XKeysymToKeycode(d, XK_Control_L);
+    XTestFakeKeyEvent(d, control, True, CurrentTime);
+    type(c);
+    XTestFakeKeyEvent(d, control, False, CurrentTime);
+    XSync(d, False);
+}
+
 void x_client::move_pointer(unsigned long window, int x, int y)
 {
     Display* d = dpy(display_);

@@ -65,6 +65,8 @@ class x_client {
     void type(const std::string& text);
     // Presses and releases the key with this X keysym name ("Left", "F1", "Escape").
     void press(const std::string& keysym_name);
+    // The key that types c, with Control held down: 'c' for Ctrl+C.
+    void type_with_control(char c);
 
     // Waits until the window's contents have changed count times from now on: each change
     // is one frame put on screen. Two frames after a key's console line was read, one of

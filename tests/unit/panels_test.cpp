@@ -32,7 +32,7 @@ std::vector<float> scene_values()
 
 // GLUT's special-key codes: F1 to F12 are 1 to 12, the arrows and the rest 100 to 108.
 // F1 to F3 toggle their own panel, F4 the shaders, Home puts the world view back, F11 toggles
-// full screen; no other special key does anything, and none changes the scene.
+// full screen, Ctrl+C asks for a copy; no other key does anything, and none changes the scene.
 TEST(TeachingKeys, EachRunsItsOwnCommandAndNothingElse)
 {
     start_scene();
@@ -69,6 +69,14 @@ TEST(TeachingKeys, EachRunsItsOwnCommandAndNothingElse)
     for (const int other : {0, 5, 10, 12, 100, 101, 102, 103, 104, 105, 107, 108}) {
         EXPECT_FALSE(run_special_key(other)) << other;
     }
+    teaching.copy_asked = false;
+    // Ctrl+D, Escape, and c and C themselves do nothing here.
+    for (const int other : {0, 99, 67, 4, 27, 255}) {
+        EXPECT_FALSE(run_teaching_key(static_cast<unsigned char>(other))) << other;
+    }
+    EXPECT_FALSE(teaching.copy_asked);
+    EXPECT_TRUE(run_teaching_key(3));
+    EXPECT_TRUE(teaching.copy_asked);
     EXPECT_FALSE(std::any_of(std::begin(teaching.shown), std::end(teaching.shown),
                              [](bool on) { return on; }));
     EXPECT_FALSE(teaching.full_screen_wanted);
@@ -107,7 +115,7 @@ TEST(CommandList, NamesEveryKeyThatDoesSomething)
         const bool listed = std::find(named.begin(), named.end(), name) != named.end();
         EXPECT_EQ(listed, changes) << "key " << k;
     }
-    for (const char* teaching_key : {"F1", "F2", "F3", "F4", "Home", "F11"}) {
+    for (const char* teaching_key : {"F1", "F2", "F3", "F4", "Home", "F11", "Ctrl+C"}) {
         EXPECT_NE(std::find(named.begin(), named.end(), teaching_key), named.end()) << teaching_key;
     }
     for (const std::string& name : named) {
@@ -150,8 +158,9 @@ TEST_P(Listing, ShowsTheFramesCallsInOrderWithTheirValues)
     const std::vector<panel_line> lines = listing_lines(c.shaders ? "GLSL 3.30 core" : "", false);
     ASSERT_EQ(lines.size(), c.lines.size() + 1);
     ASSERT_EQ(lines.size() + 1, LISTING_LINES) << "with the help line";
-    EXPECT_EQ(lines[0].text, c.shaders ? "This frame gives the GLSL 3.30 core shaders the light with:"
-                                       : "This frame places the camera and the light with:");
+    EXPECT_EQ(lines[0].text, c.shaders
+                                 ? "This frame gives the GLSL 3.30 core shaders the light with:"
+                                 : "This frame places the camera and the light with:");
     EXPECT_FALSE(lines[0].marked);
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
         const char mark = c.lines[i][0];
@@ -297,7 +306,8 @@ TEST(Listing, NumbersStandWhereTheirValuesAreShown)
             light_mode = mode;
             std::vector<int> seen(7, 0);
             std::vector<std::pair<std::size_t, std::size_t>> found(7);
-            const std::vector<panel_line> lines = listing_lines(shaders ? "GLSL 3.30 core" : "", false);
+            const std::vector<panel_line> lines =
+                listing_lines(shaders ? "GLSL 3.30 core" : "", false);
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 const panel_line& line = lines[i];
                 for (const number_span& span : line.numbers) {
@@ -366,8 +376,10 @@ TEST(Listing, WhileTheCallIsLiftedItsPlaceShowsAsTheOthers)
                          std::to_string(mode));
             start_scene();
             light_mode = mode;
-            const std::vector<panel_line> on = listing_lines(shaders ? "GLSL 3.30 core" : "", false);
-            const std::vector<panel_line> lifted = listing_lines(shaders ? "GLSL 3.30 core" : "", true);
+            const std::vector<panel_line> on =
+                listing_lines(shaders ? "GLSL 3.30 core" : "", false);
+            const std::vector<panel_line> lifted =
+                listing_lines(shaders ? "GLSL 3.30 core" : "", true);
             ASSERT_EQ(lifted.size(), on.size());
             std::vector<int> shown_places;
             for (std::size_t i = 0; i < lifted.size(); ++i) {

@@ -203,7 +203,7 @@ TEST(WorldView, ShowsTheEyeAndTheLightOrPointsToThem)
                         SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y) + ", " +
                                      std::to_string(z) + " mode " + std::to_string(mode));
                         const world_view_layout world =
-                            lay_out_world(v, view, {0, 0, 500, 300}, 12, 300, even_width);
+                            lay_out_world(v, view, {0, 0, 500, 300}, 12, 300, "", even_width);
                         const world_camera& c = world.camera;
                         ASSERT_TRUE(std::isfinite(c.distance) && c.near_plane > 0);
                         const struct {

@@ -23,6 +23,7 @@ void toggle_world_view() { teaching.shown[PANEL_WORLD] = !teaching.shown[PANEL_W
 void toggle_shaders() { teaching.shaders_wanted = !teaching.shaders_wanted; }
 void reset_world_view() { teaching.world_view = WORLD_VIEW_START; }
 void toggle_full_screen() { teaching.full_screen_wanted = !teaching.full_screen_wanted; }
+void ask_for_a_copy() { teaching.copy_asked = true; }
 
 const command teaching_table[] = {
     {"F1", KEY_F1, toggle_key_panel, "Keys", "show or hide the list of keys, in the window"},
@@ -36,6 +37,19 @@ const command teaching_table[] = {
      "the world view turned and zoomed as it started"},
     {"F11", KEY_F11, toggle_full_screen, "Full screen",
      "fill the screen, or give the window back its size and place"},
+    {"\x03", 0, ask_for_a_copy, "Copy the calls", "copy the calls of F2 to the clipboard, as code"},
+};
+
+// The keys that turn something on and off, and whether it is on.
+const struct {
+    int special;
+    bool (*on)(const teaching_state& state);
+} toggles[] = {
+    {KEY_F1, [](const teaching_state& s) { return s.shown[PANEL_KEYS]; }},
+    {KEY_F2, [](const teaching_state& s) { return s.shown[PANEL_CALLS]; }},
+    {KEY_F3, [](const teaching_state& s) { return s.shown[PANEL_WORLD]; }},
+    {KEY_F4, [](const teaching_state& s) { return s.shaders_wanted; }},
+    {KEY_F11, [](const teaching_state& s) { return s.full_screen_wanted; }},
 };
 
 // Minus signs escaped, which troff would otherwise print as hyphens; a help's second line joins
@@ -53,6 +67,9 @@ std::string key_name(char key)
 {
     if (key == ' ') {
         return "space";
+    }
+    if (key == CTRL_C) {
+        return "Ctrl+C";
     }
     if (key == static_cast<char>(KEY_ESCAPE)) {
         return "Escape";
@@ -88,10 +105,34 @@ std::string key_names(const command& row)
     return names;
 }
 
+bool run_teaching_key(unsigned char key)
+{
+    const command* const row =
+        std::find_if(std::begin(teaching_table), std::end(teaching_table), [key](const command& c) {
+            return c.special == 0 && static_cast<unsigned char>(c.keys[0]) == key;
+        });
+    if (row == std::end(teaching_table)) {
+        return false;
+    }
+    row->run();
+    return true;
+}
+
+std::string state_of(const command& row, const teaching_state& state)
+{
+    for (const auto& toggle : toggles) {
+        if (row.special != 0 && toggle.special == row.special) {
+            return toggle.on(state) ? "on" : "off";
+        }
+    }
+    return "";
+}
+
 bool run_special_key(int code)
 {
-    const command* const row = std::find_if(std::begin(teaching_table), std::end(teaching_table),
-                                            [code](const command& c) { return c.special == code; });
+    const command* const row =
+        std::find_if(std::begin(teaching_table), std::end(teaching_table),
+                     [code](const command& c) { return c.special != 0 && c.special == code; });
     if (row == std::end(teaching_table)) {
         return false;
     }

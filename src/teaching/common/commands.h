@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "input/commands.h"
+#include "teaching/common/state.h"
 
 // GLUT's codes of the teaching keys, as its special-key callback has them (keys.cpp checks them
 // against GLUT's own).
@@ -28,6 +29,17 @@ std::string key_names(const command& row);
 
 // Runs the command of a teaching key; false, changing nothing, for every other special key.
 bool run_special_key(int code);
+
+// Ctrl+C, as GLUT's keyboard callback has it: the character 3.
+constexpr char CTRL_C = 3;
+
+// Runs the command of a teaching key that is a character (Ctrl+C), beside the keyboard's own
+// command for it; false for every other character.
+bool run_teaching_key(unsigned char key);
+
+// "on" or "off" for a command that turns something on and off, in the state; empty for every
+// other.
+std::string state_of(const command& row, const teaching_state& state);
 
 // What the mouse does, after the keys in the lists: the buttons, and what they do.
 struct mouse_row {

@@ -86,6 +86,8 @@ struct teaching_state {
     bool full_screen_wanted = false;
     window_widening widened;
     asked_size asked;
+    // Ctrl+C: the listing of the frame on screen asked for on the clipboard, not yet put there.
+    bool copy_asked = false;
     pointer_place pointer = {false, 0, 0};
     mouse_drag drag;
     world_view_state world_view = WORLD_VIEW_START;

@@ -5,7 +5,9 @@
 #include "input/input.h"
 #include "teaching/common/commands.h"
 #include "teaching/common/state.h"
+#include "teaching/menu/clipboard.h"
 #include "teaching/menu/full_screen.h"
+#include "teaching/menu/menu.h"
 #include "teaching/menu/widening.h"
 #include "teaching/mouse/drag.h"
 #include "teaching/shaders/shader_cubes.h"
@@ -18,6 +20,9 @@ void lesson_keyboard(unsigned char key, int x, int y)
 {
     end_drag(teaching);
     keyboard(key, x, y);
+    if (run_teaching_key(key)) {
+        follow_copy(teaching);
+    }
 }
 
 void lesson_special_key(int key, int /*x*/, int /*y*/)
@@ -27,6 +32,7 @@ void lesson_special_key(int key, int /*x*/, int /*y*/)
         follow_full_screen(teaching.full_screen_wanted);
         follow_world_view(teaching);
         follow_shaders(teaching);
+        follow_menu_labels(teaching);
         glutPostRedisplay();
     }
 }

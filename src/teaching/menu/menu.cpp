@@ -5,12 +5,22 @@
 #include "app/extras.h"
 #include "app/gl.h"
 #include "teaching/common/commands.h"
+#include "teaching/common/state.h"
 #include "teaching/menu/keys.h"
 #include "teaching/menu/menu.h"
 
 namespace {
 
 int top_menu = 0;
+
+// "Next light placement (L)", and for what turns on and off, "Shaders (F4): on".
+std::string label_of(const command& row, const teaching_state& state)
+{
+    const std::string keys = key_names(row);
+    const std::string now = state_of(row, state);
+    return std::string(row.label) + " (" + keys.substr(0, keys.find(',')) + ")" +
+           (now.empty() ? "" : ": " + now);
+}
 
 // An entry's value is its command's place in the list.
 void run_entry(int value)
@@ -34,11 +44,22 @@ void make_menu()
     top_menu = glutCreateMenu(run_entry);
     const std::vector<const command*> rows = all_commands();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::string keys = key_names(*rows[i]);
-        const std::string label =
-            std::string(rows[i]->label) + " (" + keys.substr(0, keys.find(',')) + ")";
-        glutAddMenuEntry(label.c_str(), static_cast<int>(i));
+        glutAddMenuEntry(label_of(*rows[i], teaching).c_str(), static_cast<int>(i));
     }
+}
+
+void follow_menu_labels(const teaching_state& state)
+{
+    const int was = glutGetMenu();
+    glutSetMenu(top_menu);
+    const std::vector<const command*> rows = all_commands();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!state_of(*rows[i], state).empty()) {
+            glutChangeToMenuEntry(static_cast<int>(i) + 1, label_of(*rows[i], state).c_str(),
+                                  static_cast<int>(i));
+        }
+    }
+    glutSetMenu(was);
 }
 
 void attach_menu()

@@ -185,6 +185,25 @@ std::string held_line(const float held[4])
     return four_numbers("// handed to the shader: (%.2f, %.2f, %.2f, %.2f)", held);
 }
 
+std::string listing_text(const std::string& shader_pair, const float kept[4], const float held[4],
+                         const std::string& help)
+{
+    std::string text =
+        format("// Orvena: the light %s, the eye at (%.2f, %.2f, %.2f)", place_for(light_mode).name,
+               shown(cam_x), shown(cam_y), shown(cam_z)) +
+        (shader_pair.empty() ? "" : ", in " + shader_pair + " shaders") + "\n";
+    const std::vector<panel_line> lines = listing_lines(shader_pair, false);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const panel_line& line = lines[i];
+        text += (i == 0 ? "// " : "") +
+                (line.filled == filled_from::kept   ? kept_line(kept)
+                 : line.filled == filled_from::held ? held_line(held)
+                                                    : line.text) +
+                "\n";
+    }
+    return text + "// " + help + "\n";
+}
+
 std::string call_help() { return "drag the marked line to another place, or a number"; }
 
 std::string drop_help(int from_place, int drop)

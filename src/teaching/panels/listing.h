@@ -48,6 +48,13 @@ panel_line lifted_call(bool shaders);
 std::string kept_line(const float kept[4]);
 std::string held_line(const float held[4]);
 
+// The listing as plain text to paste, which compiles as the body of a function once the names
+// it uses are declared: a comment that says where it came from (Orvena, the mode, the eye), the
+// title as a comment, the lines with what OpenGL kept (or what was handed to the shaders) filled
+// in, and the help line as a comment; each line ends with a newline.
+std::string listing_text(const std::string& shader_pair, const float kept[4], const float held[4],
+                         const std::string& help);
+
 // Whether light_pos x, y and z all lie within half a step of the mouse's drag (0.1) from zero:
 // a light there gives no direction, so w stays 1.
 bool no_direction();

@@ -80,8 +80,8 @@ void place_call_lines(call_panel_layout& calls, const std::vector<panel_line>& l
 }  // namespace
 
 call_panel_layout lay_out_call_panel(const std::string& shader_pair, bool call_lifted,
-                                     const pixel_rect& room,
-                                     float capital_most, text_measure measure)
+                                     const pixel_rect& room, float capital_most,
+                                     text_measure measure)
 {
     std::vector<panel_line> lines = listing_lines(shader_pair, call_lifted);
     // The help line, which the caller fills in once it knows what the pointer is over.
@@ -103,18 +103,28 @@ call_panel_layout lay_out_call_panel(const std::string& shader_pair, bool call_l
     return calls;
 }
 
-key_panel_layout lay_out_key_panel(int width, int height, text_measure measure)
+key_panel_layout lay_out_key_panel(const teaching_state& state, int width, int height,
+                                   text_measure measure)
 {
     std::vector<std::string> keys;
     std::vector<std::string> help;
+    // As wide whether what a key turns on is on or off, so that a key's press moves nothing.
+    float help_width = 0;
     for (const command* row : all_commands()) {
-        // A help of two lines takes two rows, the keys on the first.
+        // A help of two lines takes two rows, the keys on the first, the state on the last.
         std::string names = key_names(*row);
         const std::string text = row->help;
+        const std::string now = state_of(*row, state);
         for (std::size_t start = 0; start <= text.size();) {
             const std::size_t end = std::min(text.find('\n', start), text.size());
+            const std::string line = text.substr(start, end - start);
             keys.push_back(names);
-            help.push_back(text.substr(start, end - start));
+            help.push_back(line);
+            if (end == text.size() && !now.empty()) {
+                help.back() += " (now " + now + ")";
+                help_width = std::max(help_width,
+                                      static_cast<float>(measure((line + " (now off)").c_str())));
+            }
             names.clear();
             start = end + 1;
         }
@@ -124,7 +134,6 @@ key_panel_layout lay_out_key_panel(int width, int height, text_measure measure)
         help.emplace_back(row.help);
     }
     float keys_width = 0;
-    float help_width = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         keys_width = std::max(keys_width, static_cast<float>(measure(keys[i].c_str())));
         help_width = std::max(help_width, static_cast<float>(measure(help[i].c_str())));
@@ -173,8 +182,8 @@ std::vector<placed_line> lay_out_notice(const std::string& notice, const pixel_r
     }
     float top = static_cast<float>(eye.y + eye.height) - margin;
     for (const std::string& line : words) {
-        const pixel_rect band = panel_rect(static_cast<float>(eye.x) + margin, top - ROW * s,
-                                           2 * PAD + widest, ROW, s);
+        const pixel_rect band =
+            panel_rect(static_cast<float>(eye.x) + margin, top - ROW * s, 2 * PAD + widest, ROW, s);
         if (band.empty()) {
             break;
         }

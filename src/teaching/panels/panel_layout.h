@@ -9,6 +9,7 @@
 
 #include "teaching/common/number_id.h"
 #include "teaching/common/screen.h"
+#include "teaching/common/state.h"
 #include "teaching/panels/listing.h"
 
 // A line of text as it is drawn: its glyphs from x along the baseline, within its band.
@@ -69,11 +70,13 @@ constexpr float MARGIN_SHARE = 0.02F;
 // nor the help line moves a row. With the call lifted, its place shows what the others do. The
 // help line's text is left to the caller.
 call_panel_layout lay_out_call_panel(const std::string& shader_pair, bool call_lifted,
-                                     const pixel_rect& room,
-                                     float capital_most, text_measure measure);
+                                     const pixel_rect& room, float capital_most,
+                                     text_measure measure);
 
-// In the middle of the window, over the other panels, as large as the window allows.
-key_panel_layout lay_out_key_panel(int width, int height, text_measure measure);
+// In the middle of the window, over the other panels, as large as the window allows; what a key
+// turns on and off says whether it is on now: "(now on)".
+key_panel_layout lay_out_key_panel(const teaching_state& state, int width, int height,
+                                   text_measure measure);
 
 // The notice over the eye's view's top left corner, as large as the panels' text, its words in
 // as many lines as the eye's view's width asks for, each line a band of the same width.

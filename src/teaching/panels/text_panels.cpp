@@ -132,10 +132,15 @@ void draw_call_panel(const call_panel_layout& layout, number_id marked, int drop
     }
 }
 
-// The keys never change: the picture is taken again only when the window's size changes.
+// The keys change only with what they turn on and off: the picture is taken again when that
+// changes, or the window's size.
 void draw_key_panel(const key_panel_layout& layout)
 {
-    if (show_held_picture(key_picture, "", layout.panel)) {
+    std::string texts;
+    for (const placed_line& line : layout.help) {
+        texts += line.text + "\n";
+    }
+    if (show_held_picture(key_picture, texts, layout.panel)) {
         return;
     }
     fill_backdrop(layout.panel);
@@ -146,7 +151,7 @@ void draw_key_panel(const key_panel_layout& layout)
             draw_text(line.x, line.baseline, 0, layout.scale, line.text.c_str());
         }
     }
-    keep_picture(key_picture, "", layout.panel);
+    keep_picture(key_picture, texts, layout.panel);
 }
 
 // Why F4 draws no shaders, on a backdrop, in the marking colour, a line a band.
@@ -165,8 +170,7 @@ void draw_notice(const std::vector<placed_line>& notice)
 
 void draw_text_panels(const call_panel_layout& calls, const key_panel_layout& keys,
                       const std::vector<placed_line>& notice, number_id marked, int drop,
-                      const float kept[4],
-                      const float held[4], int width, int height)
+                      const float kept[4], const float held[4], int width, int height)
 {
     if (calls.panel.empty() && keys.panel.empty() && notice.empty()) {
         return;

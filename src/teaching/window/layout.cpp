@@ -75,10 +75,9 @@ void lay_out_calls(window_layout& layout, const teaching_state& state, text_meas
     const float margin = MARGIN_SHARE * smaller;
     const bool beside_world = !layout.world.view.empty();
     const bool shaders = shaders_drawing(state);
-    layout.calls =
-        lay_out_call_panel(shaders ? state.shader_pair : std::string(), state.drag.call,
-                           room_for_calls(layout, beside_world, margin),
-                           CAPITAL_SHARE * smaller, measure);
+    layout.calls = lay_out_call_panel(shaders ? state.shader_pair : std::string(), state.drag.call,
+                                      room_for_calls(layout, beside_world, margin),
+                                      CAPITAL_SHARE * smaller, measure);
     call_panel_layout& calls = layout.calls;
     if (calls.panel.empty()) {
         return;
@@ -113,21 +112,6 @@ pixel_rect drop_mark(const call_panel_layout& calls, int place)
     return {0, 0, 0, 0};
 }
 
-// The call panel's help line says what the pointer can do where it is.
-std::string help_line(const window_layout& layout, const teaching_state& state)
-{
-    if (state.drag.call) {
-        return drop_help(state.drag.from_place, layout.focus.drop);
-    }
-    if (layout.focus.target == pointer_target::light_call) {
-        return call_help();
-    }
-    if (layout.focus.number == NO_NUMBER && eye_has_no_view()) {
-        return "no view: the line of sight runs along gluLookAt's up vector";
-    }
-    return number_help(layout.focus.number, shaders_drawing(state));
-}
-
 }  // namespace
 
 window_layout lay_out_window(const teaching_state& state, int width, int height,
@@ -144,11 +128,12 @@ window_layout lay_out_window(const teaching_state& state, int width, int height,
         // Labels at least as tall as the capitals of the eye's status lines, and of the panels.
         const float capital = std::max(STATUS_CAPITAL * static_cast<float>(layout.eye.height),
                                        CAPITAL_SHARE * smaller_side(layout));
-        layout.world = lay_out_world(state.world_view, layout.world.view, layout.eye, capital,
-                                     height, measure);
+        layout.world =
+            lay_out_world(state.world_view, layout.world.view, layout.eye, capital, height,
+                          shaders_drawing(state) ? state.shader_pair : std::string(), measure);
     }
     if (state.shown[PANEL_KEYS]) {
-        layout.keys = lay_out_key_panel(width, height, measure);
+        layout.keys = lay_out_key_panel(state, width, height, measure);
     }
     if (state.shaders_wanted && !state.shader_notice.empty()) {
         layout.notice =
@@ -159,7 +144,21 @@ window_layout lay_out_window(const teaching_state& state, int width, int height,
         layout.calls.drop_mark = drop_mark(layout.calls, layout.focus.drop);
     }
     if (!layout.calls.lines.empty()) {
-        layout.calls.lines.back().text = help_line(layout, state);
+        layout.calls.lines.back().text = call_help_line(layout, state);
     }
     return layout;
+}
+
+std::string call_help_line(const window_layout& layout, const teaching_state& state)
+{
+    if (state.drag.call) {
+        return drop_help(state.drag.from_place, layout.focus.drop);
+    }
+    if (layout.focus.target == pointer_target::light_call) {
+        return call_help();
+    }
+    if (layout.focus.number == NO_NUMBER && eye_has_no_view()) {
+        return "no view: the line of sight runs along gluLookAt's up vector";
+    }
+    return number_help(layout.focus.number, shaders_drawing(state));
 }

@@ -2,6 +2,8 @@
 #ifndef ORVENA_TEACHING_WINDOW_LAYOUT_H
 #define ORVENA_TEACHING_WINDOW_LAYOUT_H
 
+#include <string>
+
 #include "teaching/common/state.h"
 #include "teaching/window/window_layout.h"
 
@@ -18,5 +20,9 @@ constexpr int SIDE_BY_SIDE_HEIGHT = 4;
 // and the call panel's help line, which says what the pointer can do there.
 window_layout lay_out_window(const teaching_state& state, int width, int height,
                              text_measure measure);
+
+// The call panel's help line for the layout: what the pointer can do where it is, or while it
+// moves the light's call, what letting go does; the same whether the panel is shown or hidden.
+std::string call_help_line(const window_layout& layout, const teaching_state& state);
 
 #endif

@@ -141,8 +141,9 @@ void caption(placing& labels, const std::string& text)
 {
     const double capital = labels.capital();
     const pixel_rect& v = labels.world.view;
-    const std::vector<std::string> lines = wrapped(
-        text, static_cast<float>((v.width - 2 * capital) / labels.world.label_scale), labels.measure);
+    const std::vector<std::string> lines =
+        wrapped(text, static_cast<float>((v.width - 2 * capital) / labels.world.label_scale),
+                labels.measure);
     double baseline = v.y + capital;
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
         const double width =
@@ -158,7 +159,7 @@ void caption(placing& labels, const std::string& text)
 
 world_view_layout lay_out_world(const world_view_state& turned, const pixel_rect& view,
                                 const pixel_rect& eye, float capital, int window_height,
-                                text_measure measure)
+                                const std::string& shader_pair, text_measure measure)
 {
     world_view_layout world{};
     world.view = view;
@@ -169,9 +170,13 @@ world_view_layout lay_out_world(const world_view_state& turned, const pixel_rect
     world.label_scale = capital / CAPITAL;
     world.line_width = static_cast<float>(std::max(1, window_height / PIXELS_A_LINE_WIDTH));
     placing labels{world, measure, inside_of(view, 2), {}};
-    caption(labels, eye_has_no_view() ? "no view: the eye's line of sight runs along gluLookAt's "
-                                        "up vector (0, 1, 0), so it has no sideways direction"
-                                      : "world view: drag to turn, wheel to zoom");
+    caption(labels, eye_has_no_view()
+                        ? "no view: the eye's line of sight runs along gluLookAt's "
+                          "up vector (0, 1, 0), so it has no sideways direction"
+                        : "world view: drag to turn, wheel to zoom" +
+                              (shader_pair.empty()
+                                   ? std::string()
+                                   : "; the cubes drawn by the " + shader_pair + " shaders (F4)"));
 
     // The light: its ball, or for a direction where its rays come from; and the eye's ball.
     const light_place& light = world.light;

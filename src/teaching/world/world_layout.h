@@ -58,9 +58,10 @@ struct world_view_layout {
 };
 
 // The world view in its rectangle, beside the eye's view, in a window window_height pixels high,
-// with labels whose capitals are capital pixels tall and a caption in its lower left corner.
+// with labels whose capitals are capital pixels tall and a caption in its lower left corner,
+// which names the pair of shaders that draws the cubes where one does (F4).
 world_view_layout lay_out_world(const world_view_state& turned, const pixel_rect& view,
                                 const pixel_rect& eye, float capital, int window_height,
-                                text_measure measure);
+                                const std::string& shader_pair, text_measure measure);
 
 #endif
