@@ -392,13 +392,13 @@ TEST_F(Frame, EveryLineFitsThePanelsWidth)
                     texts.push_back(drop_help(from, drop));
                 }
             }
-            for (const bool shaders : {false, true}) {
+            for (const char* pair : {"", "GLSL 3.30 core", "GLSL 1.10"}) {
                 for (const bool lifted : {false, true}) {
-                    for (const panel_line& line : listing_lines(shaders ? "GLSL 3.30 core" : "", lifted)) {
+                    for (const panel_line& line : listing_lines(pair, lifted)) {
                         texts.push_back((line.marked ? CALL_ARROW : "") + line.text);
                     }
                 }
-                texts.push_back(CALL_ARROW + lifted_call(shaders).text);
+                texts.push_back(CALL_ARROW + lifted_call(*pair != '\0').text);
             }
             for (int n = NO_NUMBER; n <= LIGHT_W; ++n) {
                 texts.push_back(number_help(static_cast<number_id>(n), false));

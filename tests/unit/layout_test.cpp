@@ -4,8 +4,11 @@
 // when the mouse moves it.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -630,22 +633,26 @@ TEST_P(WorldLabels, NeverCollide)
     const struct {
         int width, height;
         bool widened;
-    } sizes[] = {{1000, 500, true}, {1024, 768, false}, {1280, 720, false}, {1920, 1080, false},
+    } sizes[] = {{1000, 500, true},
+                 {1024, 768, false},
+                 {1280, 720, false},
+                 {1920, 1080, false},
                  {1920, 1200, false}};
     for (const auto& size : sizes) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         start_scene();
         press_keys(c.keys);
         show_only({PANEL_CALLS, PANEL_WORLD});
-        teaching.widened = size.widened ? window_widening{500, 1000, 500, false, 0, 0}
-                                        : window_widening{};
+        teaching.widened =
+            size.widened ? window_widening{500, 1000, 500, false, 0, 0} : window_widening{};
         teaching.world_view = turned(WORLD_VIEW_START, 0, c.tilt_down);
         const world_view_layout world = lay_out(size.width, size.height).world;
         const pixel_rect& v = world.view;
         ASSERT_EQ(world.labels.size(), world.label_boxes.size());
         std::vector<disc> balls;
         if (world.light_shown && !world.light.directional) {
-            balls.push_back(seen_ball(world, world.light.position, light_ball_radius(world.camera)));
+            balls.push_back(
+                seen_ball(world, world.light.position, light_ball_radius(world.camera)));
         }
         if (world.eye_shown) {
             balls.push_back(seen_ball(world, camera_frame().eye, eye_ball_radius(world.camera)));
@@ -722,8 +729,11 @@ TEST_F(Layout, TheShadersNoticeStaysInsideTheEyesView)
     const struct {
         int width, height;
         bool world;
-    } cases[] = {{500, 500, false}, {1280, 720, true}, {300, 300, false},
-                 {640, 480, true},  {1920, 1080, true}};
+    } cases[] = {{500, 500, false},
+                 {1280, 720, true},
+                 {300, 300, false},
+                 {640, 480, true},
+                 {1920, 1080, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         show_only(c.world ? std::initializer_list<panel_id>{PANEL_WORLD}
@@ -739,6 +749,67 @@ TEST_F(Layout, TheShadersNoticeStaysInsideTheEyesView)
             said += (said.empty() ? "" : " ") + line.text;
         }
         EXPECT_EQ(said, teaching.shader_notice);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What each function key turns on says whether it is on, in F1's list, without a pixel of the
+// panel moving; and with F4 drawing, the world view's caption names the shaders.
+TEST_F(Layout, WhatTheFunctionKeysTurnOnSaysWhetherItIsOn)
+{
+    const auto said = [](const window_layout& layout) {
+        std::map<std::string, std::string> help;
+        std::string key;
+        for (std::size_t i = 0; i < layout.keys.keys.size(); ++i) {
+            key = layout.keys.keys[i].text.empty() ? key : layout.keys.keys[i].text;
+            help[key] = layout.keys.help[i].text;
+        }
+        // The caption's lines come from the bottom up.
+        std::string caption;
+        for (const world_label& label : layout.world.labels) {
+            caption = label.colour == label_colour::caption ? label.text + " " + caption : caption;
+        }
+        help["caption"] = caption;
+        return help;
+    };
+    const auto ends_with = [](const std::string& text, const std::string& end) {
+        return text.size() >= end.size() &&
+               text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    show_only({PANEL_KEYS, PANEL_WORLD});
+    const window_layout off = lay_out(1280, 720);
+    std::map<std::string, std::string> help = said(off);
+    for (const char* key : {"F2", "F4", "F11"}) {
+        EXPECT_TRUE(ends_with(help[key], "(now off)")) << key << ": " << help[key];
+    }
+    for (const char* key : {"F1", "F3"}) {
+        EXPECT_TRUE(ends_with(help[key], "(now on)")) << key << ": " << help[key];
+    }
+    EXPECT_EQ(help["caption"].find("F4"), std::string::npos) << help["caption"];
+
+    show_only({PANEL_KEYS, PANEL_WORLD, PANEL_CALLS});
+    teaching.full_screen_wanted = true;
+    teaching.shaders_wanted = true;
+    teaching.shaders_built = true;
+    teaching.shader_pair = "GLSL 3.30 core";
+    const window_layout on = lay_out(1280, 720);
+    help = said(on);
+    for (const char* key : {"F1", "F2", "F3", "F4", "F11"}) {
+        EXPECT_TRUE(ends_with(help[key], "(now on)")) << key << ": " << help[key];
+    }
+    EXPECT_NE(help["caption"].find("the cubes drawn by the GLSL 3.30 core shaders (F4)"),
+              std::string::npos)
+        << help["caption"];
+    const auto corners = [](const pixel_rect& r) {
+        return std::vector<int>{r.x, r.y, r.width, r.height};
+    };
+    EXPECT_EQ(corners(on.keys.panel), corners(off.keys.panel));
+    EXPECT_EQ(corners(on.eye), corners(off.eye));
+    for (const std::string key : {"X", "Home", "Ctrl+C", "Escape"}) {
+        EXPECT_EQ(help[key].find("(now"), std::string::npos) << key;
     }
 }
 
