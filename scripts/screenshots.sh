@@ -100,11 +100,15 @@ panel F1 docs/panel-keys.png
 panel F2 docs/panel-calls.png
 
 # The world view in the viewpoint mode, where it shows the light that the eye's view cannot:
-# in the 500 x 500 window, one view above the other; then, with the calls, in a window of a
-# lecture room's projector, 1280 x 720, side by side.
+# F3 widens the 500 x 500 window to 1000 x 500, the eye's view the window it was; then, with the
+# calls, in a window of a lecture room's projector, 1280 x 720, side by side.
 press L
 xdotool key F3
 press X X X X X
+[ "$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')" = 1000x500 ] || {
+    echo "F3 did not widen the window to 1000 x 500" >&2
+    exit 1
+}
 shot docs/world-view-500.png
 xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1280 720
 xdotool key F2
@@ -114,24 +118,25 @@ xdotool windowsize --sync "$window" 500 500 windowmove --sync "$window" 100 100
 press r
 
 # Exploring with the mouse, back in the fixed mode: the pointer on the light's y, which the
-# panel marks and explains in its last line. (338, 357) is that number's middle in the 500 x 500
-# window; were it not, the picture would show no mark, so it is compared with one without.
+# panel marks and explains in its last line. (258, 212) is that number's middle in the 500 x 500
+# window, in the array's row; were it not, the picture would show no mark, so it is compared
+# with one without.
 press L
 xdotool key F2
 shot "$work/unmarked.png"
-xdotool mousemove --window "$window" 338 357
+xdotool mousemove --window "$window" 258 212
 shot docs/mouse-hover.png
 if [ "$(compare -metric AE "$work/unmarked.png" docs/mouse-hover.png null: 2>&1)" = 0 ]; then
     echo "the pointer marked no number: the call panel's layout has changed" >&2
     exit 1
 fi
 
-# The light's call held on its way into the rotation: taken on its arrow at (19, 357), over the
-# moving light's place at (19, 373), and let go outside the panel, where it changes nothing. The
-# picture is taken while the button is down, a moment after the last move: a key would end the
-# move. Were the spots wrong, the picture would be the call panel as it was.
-xdotool mousemove --window "$window" 19 357 mousedown 1 mousemove --window "$window" 19 365 \
-    mousemove --window "$window" 22 375
+# The light's call held on its way into the rotation: taken on its arrow at (24, 292), over the
+# moving light's place, three rows lower at (24, 340), and let go outside the panel, where it
+# changes nothing. The picture is taken while the button is down, a moment after the last move: a
+# key would end the move. Were the spots wrong, the picture would be the call panel as it was.
+xdotool mousemove --window "$window" 24 292 mousedown 1 mousemove --window "$window" 24 310 \
+    mousemove --window "$window" 27 338
 sleep 0.5
 import -window "$window" "$work/moved.png"
 xdotool mousemove --window "$window" 250 20 mouseup 1
