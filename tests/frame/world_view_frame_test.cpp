@@ -392,7 +392,9 @@ TEST_P(CallPanelBesideTheWorld, CoversNeitherTheBallsNorTheCubes)
     } things[] = {
         {"light", world_light(), [](rgb p) { return near(p, YELLOW); }},
         {"eye", {cam_x, cam_y, cam_z}, [](rgb p) { return near(p, CYAN); }},
-        {"blue cube", {1.5, 1.5, 0}, [](rgb p) { return p.b > 40 && std::abs(2 * p.g - p.b) < 6 && p.r < 10; }},
+        {"blue cube",
+         {1.5, 1.5, 0},
+         [](rgb p) { return p.b > 40 && std::abs(2 * p.g - p.b) < 6 && p.r < 10; }},
         {"grey cube", {1, 0, 0}, [](rgb p) { return p.r > 20 && p.r == p.g && p.g == p.b; }},
     };
     for (const auto& thing : things) {
@@ -408,8 +410,7 @@ TEST_P(CallPanelBesideTheWorld, CoversNeitherTheBallsNorTheCubes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CallPanelBesideTheWorld,
-                         testing::Values(room_case{{1000, 500}, true},
-                                         room_case{{800, 600}, false},
+                         testing::Values(room_case{{1000, 500}, true}, room_case{{800, 600}, false},
                                          room_case{{1024, 768}, false},
                                          room_case{{1280, 720}, false},
                                          room_case{{1280, 800}, false},
@@ -427,7 +428,8 @@ int width_at(const picture& pic, const window_point& p, bool (*colour)(rgb))
     const int x = static_cast<int>(std::floor(p.x));
     const int y = static_cast<int>(std::floor(p.y));
     int widest = 0;
-    for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}, std::pair{1, -1}}) {
+    for (const auto& [dx, dy] :
+         {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}, std::pair{1, -1}}) {
         int n = 0;
         for (int i = -4; i <= 4; ++i) {
             n += pic.contains(x + i * dx, y + i * dy) && colour(pic.at(x + i * dx, y + i * dy));
@@ -481,7 +483,8 @@ TEST_F(Frame, WorldViewLinesAreWideAndStandOutOnAProjector)
     EXPECT_EQ(nearest_grey, 1) << "no orbit found";
     // Every colour the labels and the caption are drawn in.
     for (const world_label& label : world.labels) {
-        const label_box& b = world.label_boxes[static_cast<std::size_t>(&label - world.labels.data())];
+        const label_box& b =
+            world.label_boxes[static_cast<std::size_t>(&label - world.labels.data())];
         rgb brightest = {0, 0, 0};
         for (int y = static_cast<int>(b.y0); y <= static_cast<int>(b.y1); ++y) {
             for (int x = static_cast<int>(b.x0); x <= static_cast<int>(b.x1); ++x) {

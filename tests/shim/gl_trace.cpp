@@ -185,10 +185,10 @@ void traced_shader_source(GLuint shader, GLsizei count, const char* const* strin
                                                        : std::string(strings[i], lengths[i]);
     }
     const std::size_t at = source.find("#version");
-    trace += "glShaderSource " +
-             (at == std::string::npos ? std::string()
-                                      : source.substr(at, source.find('\n', at) - at)) +
-             "\n";
+    trace +=
+        "glShaderSource " +
+        (at == std::string::npos ? std::string() : source.substr(at, source.find('\n', at) - at)) +
+        "\n";
     real_shader_source(shader, count, strings, lengths);
 }
 

@@ -4,8 +4,6 @@
 // when the mouse moves it.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -768,11 +766,15 @@ TEST_F(Layout, WhatTheFunctionKeysTurnOnSaysWhetherItIsOn)
             help[key] = layout.keys.help[i].text;
         }
         // The caption's lines come from the bottom up.
-        std::string caption;
+        std::vector<std::string> lines;
         for (const world_label& label : layout.world.labels) {
-            caption = label.colour == label_colour::caption ? label.text + " " + caption : caption;
+            if (label.colour == label_colour::caption) {
+                lines.insert(lines.begin(), label.text);
+            }
         }
-        help["caption"] = caption;
+        for (const std::string& line : lines) {
+            help["caption"].append(line).append(" ");
+        }
         return help;
     };
     const auto ends_with = [](const std::string& text, const std::string& end) {

@@ -219,7 +219,8 @@ TEST_P(WindowManager, NamesFocusesResizesFillsTheScreenAndClosesTheWindow)
     EXPECT_TRUE(eventually([&] {
         const int left = x.place_on_screen(window).first;
         return left >= side && left + widened.first + side <= SCREEN_WIDTH;
-    })) << "off the screen at " << x.place_on_screen(window).first;
+    })) << "off the screen at "
+        << x.place_on_screen(window).first;
     x.press("F3");
     EXPECT_TRUE(eventually([&] { return x.size(window) == std::make_pair(700, 400); }))
         << "not given back: " << x.size(window).first << " x " << x.size(window).second;

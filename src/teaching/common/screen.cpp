@@ -10,7 +10,9 @@ std::vector<std::string> wrapped(const std::string& text, float width, text_meas
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t space = std::min(text.find(' ', start), text.size());
         const std::string word = text.substr(start, space - start);
-        const std::string longer = line.empty() ? word : line + " " + word;
+        std::string longer = line;
+        longer += line.empty() ? "" : " ";
+        longer += word;
         if (!line.empty() && static_cast<float>(measure(longer.c_str())) > width) {
             lines.push_back(line);
             line = word;

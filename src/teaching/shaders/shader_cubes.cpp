@@ -27,15 +27,15 @@ constexpr double CUBE_EDGE = 0.5;
 // normals, each face's corners a, b, c, d split into the triangles a b c and a c d, as freeglut
 // splits them, so that the colours blend across each face as in the fixed pipeline's frame.
 constexpr float HALF = 0.25F;
-const float CUBE_CORNERS[8][3] = {{HALF, HALF, HALF},    {-HALF, HALF, HALF},
-                                  {-HALF, -HALF, HALF},  {HALF, -HALF, HALF},
-                                  {HALF, -HALF, -HALF},  {HALF, HALF, -HALF},
-                                  {-HALF, HALF, -HALF},  {-HALF, -HALF, -HALF}};
+const float CUBE_CORNERS[8][3] = {{HALF, HALF, HALF},   {-HALF, HALF, HALF},  {-HALF, -HALF, HALF},
+                                  {HALF, -HALF, HALF},  {HALF, -HALF, -HALF}, {HALF, HALF, -HALF},
+                                  {-HALF, HALF, -HALF}, {-HALF, -HALF, -HALF}};
 const struct {
     int corners[4];
     float normal[3];
-} CUBE_FACES[6] = {{{0, 1, 2, 3}, {0, 0, 1}},  {{0, 3, 4, 5}, {1, 0, 0}},  {{0, 5, 6, 1}, {0, 1, 0}},
-                   {{1, 6, 7, 2}, {-1, 0, 0}}, {{7, 4, 3, 2}, {0, -1, 0}}, {{4, 7, 6, 5}, {0, 0, -1}}};
+} CUBE_FACES[6] = {{{0, 1, 2, 3}, {0, 0, 1}},  {{0, 3, 4, 5}, {1, 0, 0}},
+                   {{0, 5, 6, 1}, {0, 1, 0}},  {{1, 6, 7, 2}, {-1, 0, 0}},
+                   {{7, 4, 3, 2}, {0, -1, 0}}, {{4, 7, 6, 5}, {0, 0, -1}}};
 const int TRIANGLES_OF_A_FACE[6] = {0, 1, 2, 0, 2, 3};
 constexpr GLsizei CUBE_VERTICES = 36;
 
@@ -81,7 +81,7 @@ int glsl_version()
     int major = 0;
     int minor = 0;
     return text != nullptr && std::sscanf(text, "%d.%d", &major, &minor) == 2 ? major * 100 + minor
-                                                                                : 0;
+                                                                              : 0;
 }
 
 // The cube's corners and normals, six numbers a vertex, into a vertex array of its own.
@@ -104,8 +104,10 @@ void make_cube_array()
                      vertices.data(), GL_STATIC_DRAW);
         constexpr auto stride = static_cast<GLsizei>(6 * sizeof(float));
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(3 * sizeof(float)));
+        // The normals' offset in the buffer, which OpenGL takes in a pointer's place.
+        glVertexAttribPointer(
+            1, 3, GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<const void*>(3 * sizeof(float)));  // NOLINT(performance-no-int-to-ptr)
         glEnableVertexAttribArray(0);
         glEnableVertexAttribArray(1);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -259,7 +261,4 @@ void draw_cubes_in_shaders()
 }
 
 // A program keeps its uniforms' values until they are set again.
-void read_light_handed_over(float held[4])
-{
-    glGetUniformfv(program, light_eye_at, held);
-}
+void read_light_handed_over(float held[4]) { glGetUniformfv(program, light_eye_at, held); }
