@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                          t.run.x.resize(t.run.window, 300, 300);
                          t.point_at(moved(from, 50, 0));
                          t.run.x.button(1, false);
-                         t.run.x.resize(t.run.window, SIZE, SIZE);
+                         // Resized by hand, the window splits side by side as F3 widened it.
+                         t.run.x.resize(t.run.window, WIDE, SIZE);
                      },
                      five_sixty_nine},
         // A key ends the drag: the pointer moves on with the button down, to no effect.
@@ -191,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                          t.run.x.resize(t.run.window, 300, 200);
                          t.point_at(moved(from, 60, 20));
                          t.run.x.button(1, false);
-                         t.run.x.resize(t.run.window, SIZE, SIZE);
+                         // Resized by hand, the window splits side by side as F3 widened it.
+                         t.run.x.resize(t.run.window, WIDE, SIZE);
                      }},
         // F3 hides the world view and ends the drag; shown again, it takes no drag up.
         world_moment{"WorldViewHiddenDuringTheDrag",

@@ -21,6 +21,7 @@ struct image {
     int height = 0;
     std::vector<std::uint8_t> pixels;  // 3 bytes a pixel
 
+    // Throws std::out_of_range for a pixel outside the picture.
     rgb at(int x, int y) const;
 };
 

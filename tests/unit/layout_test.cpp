@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -758,13 +757,16 @@ namespace {
 // panel moving; and with F4 drawing, the world view's caption names the shaders.
 TEST_F(Layout, WhatTheFunctionKeysTurnOnSaysWhetherItIsOn)
 {
-    const auto said = [](const window_layout& layout) {
-        std::map<std::string, std::string> help;
-        std::string key;
-        for (std::size_t i = 0; i < layout.keys.keys.size(); ++i) {
-            key = layout.keys.keys[i].text.empty() ? key : layout.keys.keys[i].text;
-            help[key] = layout.keys.help[i].text;
+    const auto keys_of = [](const window_layout& layout) {
+        std::vector<std::string> keys;
+        for (const placed_line& line : layout.keys.keys) {
+            if (!line.text.empty()) {
+                keys.push_back(line.text);
+            }
         }
+        return keys;
+    };
+    const auto caption_of = [](const window_layout& layout) {
         // The caption's lines come from the bottom up.
         std::vector<std::string> lines;
         for (const world_label& label : layout.world.labels) {
@@ -772,25 +774,23 @@ TEST_F(Layout, WhatTheFunctionKeysTurnOnSaysWhetherItIsOn)
                 lines.insert(lines.begin(), label.text);
             }
         }
+        std::string caption;
         for (const std::string& line : lines) {
-            help["caption"].append(line).append(" ");
+            caption.append(line).append(" ");
         }
-        return help;
+        return caption;
     };
-    const auto ends_with = [](const std::string& text, const std::string& end) {
-        return text.size() >= end.size() &&
-               text.compare(text.size() - end.size(), end.size(), end) == 0;
+    const auto listed = [](const std::vector<std::string>& keys, const std::string& key) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
     };
     show_only({PANEL_KEYS, PANEL_WORLD});
     const window_layout off = lay_out(1280, 720);
-    std::map<std::string, std::string> help = said(off);
-    for (const char* key : {"F2", "F4", "F11"}) {
-        EXPECT_TRUE(ends_with(help[key], "(now off)")) << key << ": " << help[key];
+    std::vector<std::string> keys = keys_of(off);
+    for (const char* key : {"F1: on", "F2: off", "F3: on", "F4: off", "F11: off", "X", "Home",
+                            "Ctrl+C", "Escape"}) {
+        EXPECT_TRUE(listed(keys, key)) << key;
     }
-    for (const char* key : {"F1", "F3"}) {
-        EXPECT_TRUE(ends_with(help[key], "(now on)")) << key << ": " << help[key];
-    }
-    EXPECT_EQ(help["caption"].find("F4"), std::string::npos) << help["caption"];
+    EXPECT_EQ(caption_of(off).find("F4"), std::string::npos) << caption_of(off);
 
     show_only({PANEL_KEYS, PANEL_WORLD, PANEL_CALLS});
     teaching.full_screen_wanted = true;
@@ -798,20 +798,21 @@ TEST_F(Layout, WhatTheFunctionKeysTurnOnSaysWhetherItIsOn)
     teaching.shaders_built = true;
     teaching.shader_pair = "GLSL 3.30 core";
     const window_layout on = lay_out(1280, 720);
-    help = said(on);
-    for (const char* key : {"F1", "F2", "F3", "F4", "F11"}) {
-        EXPECT_TRUE(ends_with(help[key], "(now on)")) << key << ": " << help[key];
+    keys = keys_of(on);
+    for (const char* key : {"F1: on", "F2: on", "F3: on", "F4: on", "F11: on"}) {
+        EXPECT_TRUE(listed(keys, key)) << key;
     }
-    EXPECT_NE(help["caption"].find("the cubes drawn by the GLSL 3.30 core shaders (F4)"),
+    EXPECT_NE(caption_of(on).find("the cubes drawn by the GLSL 3.30 core shaders (F4)"),
               std::string::npos)
-        << help["caption"];
+        << caption_of(on);
     const auto corners = [](const pixel_rect& r) {
         return std::vector<int>{r.x, r.y, r.width, r.height};
     };
     EXPECT_EQ(corners(on.keys.panel), corners(off.keys.panel));
     EXPECT_EQ(corners(on.eye), corners(off.eye));
-    for (const std::string key : {"X", "Home", "Ctrl+C", "Escape"}) {
-        EXPECT_EQ(help[key].find("(now"), std::string::npos) << key;
+    ASSERT_EQ(on.keys.help.size(), off.keys.help.size());
+    for (std::size_t i = 0; i < on.keys.help.size(); ++i) {
+        EXPECT_EQ(on.keys.help[i].x, off.keys.help[i].x) << on.keys.help[i].text;
     }
 }
 

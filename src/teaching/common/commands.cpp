@@ -10,8 +10,7 @@
 const mouse_row mouse_rows[MOUSE_ROW_COUNT] = {
     {"drag", "a number of F2's calls: up or right raises it"},
     {"click", "w of F2's glLightfv: a point light or a direction"},
-    {"drag", "the world view (F3): turn it"},
-    {"wheel", "over the world view: zoom in or out"},
+    {"drag", "the world view (F3): turn it; the wheel over it zooms"},
     {"menu", "the right button: every command above"},
 };
 

@@ -46,7 +46,7 @@ struct mouse_row {
     const char* buttons;
     const char* help;
 };
-constexpr std::size_t MOUSE_ROW_COUNT = 5;
+constexpr std::size_t MOUSE_ROW_COUNT = 4;
 extern const mouse_row mouse_rows[MOUSE_ROW_COUNT];
 
 // The lines of --help (write_key_help, declared for the entry in app/extras.h) as the manual

@@ -109,22 +109,21 @@ key_panel_layout lay_out_key_panel(const teaching_state& state, int width, int h
     std::vector<std::string> keys;
     std::vector<std::string> help;
     // As wide whether what a key turns on is on or off, so that a key's press moves nothing.
-    float help_width = 0;
+    float keys_width = 0;
     for (const command* row : all_commands()) {
-        // A help of two lines takes two rows, the keys on the first, the state on the last.
+        // A help of two lines takes two rows, the keys on the first, with what they have on.
         std::string names = key_names(*row);
-        const std::string text = row->help;
         const std::string now = state_of(*row, state);
+        if (!now.empty()) {
+            keys_width =
+                std::max(keys_width, static_cast<float>(measure((names + ": off").c_str())));
+            names += ": " + now;
+        }
+        const std::string text = row->help;
         for (std::size_t start = 0; start <= text.size();) {
             const std::size_t end = std::min(text.find('\n', start), text.size());
-            const std::string line = text.substr(start, end - start);
             keys.push_back(names);
-            help.push_back(line);
-            if (end == text.size() && !now.empty()) {
-                help.back() += " (now " + now + ")";
-                help_width = std::max(help_width,
-                                      static_cast<float>(measure((line + " (now off)").c_str())));
-            }
+            help.push_back(text.substr(start, end - start));
             names.clear();
             start = end + 1;
         }
@@ -133,7 +132,7 @@ key_panel_layout lay_out_key_panel(const teaching_state& state, int width, int h
         keys.emplace_back(row.buttons);
         help.emplace_back(row.help);
     }
-    float keys_width = 0;
+    float help_width = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         keys_width = std::max(keys_width, static_cast<float>(measure(keys[i].c_str())));
         help_width = std::max(help_width, static_cast<float>(measure(help[i].c_str())));

@@ -73,8 +73,8 @@ call_panel_layout lay_out_call_panel(const std::string& shader_pair, bool call_l
                                      const pixel_rect& room, float capital_most,
                                      text_measure measure);
 
-// In the middle of the window, over the other panels, as large as the window allows; what a key
-// turns on and off says whether it is on now: "(now on)".
+// In the middle of the window, over the other panels, as large as the window allows; a key that
+// turns something on and off says whether it is on now: "F4: on".
 key_panel_layout lay_out_key_panel(const teaching_state& state, int width, int height,
                                    text_measure measure);
 

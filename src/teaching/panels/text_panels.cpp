@@ -137,8 +137,8 @@ void draw_call_panel(const call_panel_layout& layout, number_id marked, int drop
 void draw_key_panel(const key_panel_layout& layout)
 {
     std::string texts;
-    for (const placed_line& line : layout.help) {
-        texts += line.text + "\n";
+    for (const placed_line& line : layout.keys) {
+        texts.append(line.text).append("\n");
     }
     if (show_held_picture(key_picture, texts, layout.panel)) {
         return;
