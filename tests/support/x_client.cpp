@@ -48,8 +48,8 @@ rgb image::at(int x, int y) const
     // there, rather than reading what lies beyond.
     if (x < 0 || y < 0 || x >= width || y >= height) {
         throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                                ") of a " + std::to_string(width) + " x " +
-                                std::to_string(height) + " picture");
+                                ") of a " + std::to_string(width) + " x " + std::to_string(height) +
+                                " picture");
     }
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                            static_cast<std::size_t>(x)) *

@@ -786,8 +786,8 @@ TEST_F(Layout, WhatTheFunctionKeysTurnOnSaysWhetherItIsOn)
     show_only({PANEL_KEYS, PANEL_WORLD});
     const window_layout off = lay_out(1280, 720);
     std::vector<std::string> keys = keys_of(off);
-    for (const char* key : {"F1: on", "F2: off", "F3: on", "F4: off", "F11: off", "X", "Home",
-                            "Ctrl+C", "Escape"}) {
+    for (const char* key :
+         {"F1: on", "F2: off", "F3: on", "F4: off", "F11: off", "X", "Home", "Ctrl+C", "Escape"}) {
         EXPECT_TRUE(listed(keys, key)) << key;
     }
     EXPECT_EQ(caption_of(off).find("F4"), std::string::npos) << caption_of(off);
