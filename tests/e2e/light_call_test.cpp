@@ -391,10 +391,11 @@ TEST(OpenGL21, F4DrawsTheFixedPipelinesFrameWithGLSL110)
     EXPECT_EQ(run.program.err(), "");
 }
 
-// Shaders that do not build (OpenGL 2.0 with GLSL 1.00, which knows no #version 110) say so
-// inside the eye's view, wrapped to its width, beside the world view at 1280 x 720: the notice's
-// backdrop stays left of the world view's half.
-TEST(BrokenShaders, SaySoInsideTheEyesView)
+// An OpenGL 2.0 made to offer GLSL 1.00, which knows no #version 110: F4 builds nothing (some
+// drivers take such shaders and crash in the link) and says why inside the eye's view, wrapped
+// to its width, beside the world view at 1280 x 720: the notice's backdrop stays left of the
+// world view's half, and the program goes on.
+TEST(NoGLSL110, F4SaysSoInsideTheEyesView)
 {
     session run({}, {{"MESA_GL_VERSION_OVERRIDE", "2.0"}, {"MESA_GLSL_VERSION_OVERRIDE", "100"}});
     ASSERT_NE(run.window, 0UL);
@@ -412,7 +413,6 @@ TEST(BrokenShaders, SaySoInsideTheEyesView)
     EXPECT_LT(notice.box.x1, 640) << "the notice runs into the world view";
     EXPECT_LT(notice.box.y1, 360);
     ASSERT_TRUE(run.escape_exits_cleanly());
-    EXPECT_NE(run.program.err().find("did not build"), std::string::npos) << run.program.err();
 }
 
 }  // namespace

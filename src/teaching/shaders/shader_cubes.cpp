@@ -84,6 +84,14 @@ int glsl_version()
                                                                               : 0;
 }
 
+// "1.00" for 100.
+std::string glsl_number(int version)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d.%02d", version / 100, version % 100);
+    return text;
+}
+
 // The cube's corners and normals, six numbers a vertex, into a vertex array of its own.
 void make_cube_array()
 {
@@ -205,7 +213,16 @@ void follow_shaders(teaching_state& state)
         state.shader_notice = "shaders need OpenGL 2.0; this one is " + version_number();
         return;
     }
-    const bool core = GLEW_VERSION_3_3 != GL_FALSE && glsl_version() >= 330;
+    // Checked before anything is compiled: a driver made to offer less than GLSL 1.10 may take
+    // the shaders and then fail in the link (Mesa 25's llvmpipe crashes there under
+    // MESA_GLSL_VERSION_OVERRIDE=100).
+    const int glsl = glsl_version();
+    if (glsl < 110) {
+        state.shader_notice = "shaders need GLSL 1.10; this OpenGL offers " +
+                              (glsl == 0 ? std::string("none") : glsl_number(glsl));
+        return;
+    }
+    const bool core = GLEW_VERSION_3_3 != GL_FALSE && glsl >= 330;
     const shader_pair& pair = PAIRS[core ? 0 : 1];
     const shader_build built = build_program(pair.vertex, pair.fragment);
     if (built.program == 0) {

@@ -10,9 +10,9 @@
 
 // Builds the program the first time the shaders are wanted, once, and says in the state whether
 // it is built and from which pair, with the cube's vertex array where the pair takes one: where
-// OpenGL has no shaders (before 2.0), or the shaders do not build, the state's notice says why
-// for the window, a build's log goes to standard error, and the cubes stay with the fixed
-// pipeline. Needs the window's context.
+// OpenGL has no shaders (before 2.0) or no GLSL 1.10, or the shaders do not build, the state's
+// notice says why for the window, a build's log goes to standard error, and the cubes stay with the
+// fixed pipeline. Needs the window's context.
 void follow_shaders(teaching_state& state);
 
 // The cubes as draw_cubes draws them, through the program, under the frame's projection and
