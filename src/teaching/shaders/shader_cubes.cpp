@@ -214,7 +214,7 @@ void follow_shaders(teaching_state& state)
         return;
     }
     // Checked before anything is compiled: a driver made to offer less than GLSL 1.10 may take
-    // the shaders and then fail in the link (Mesa 25's llvmpipe crashes there under
+    // the shaders and then fail in the link (Mesa 25's llvmpipe and zink crash there under
     // MESA_GLSL_VERSION_OVERRIDE=100).
     const int glsl = glsl_version();
     if (glsl < 110) {
