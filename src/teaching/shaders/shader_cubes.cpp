@@ -65,6 +65,9 @@ GLint projection_at = -1;
 GLint normal_matrix_at = -1;
 GLint light_eye_at = -1;
 GLint material_at = -1;
+// The size of the view the cubes are drawn in, as reshape gave it.
+int view_width = 1;
+int view_height = 1;
 
 // "1.4" of "1.4 Mesa 22.3.6".
 std::string version_number()
@@ -246,17 +249,21 @@ void follow_shaders(teaching_state& state)
     }
 }
 
-// The projection the frame draws through, as reshape sets it for the viewport, made with GLM
+void size_shader_view(int width, int height)
+{
+    view_width = width;
+    view_height = height;
+}
+
+// The projection the frame draws through, as reshape sets it for the view's size, made with GLM
 // as a program of today makes it; the view and the models the program's own, from the scene
 // state. draw_cubes leaves the step to the blue cube in force for the rest of the frame, and so
 // does this.
 void draw_cubes_in_shaders()
 {
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport);
     const glm::mat4 projection =
         glm::perspective(glm::radians(static_cast<float>(WINDOW_FOVY)),
-                         static_cast<float>(window_aspect(viewport[2], viewport[3])), 0.1F, 100.0F);
+                         static_cast<float>(window_aspect(view_width, view_height)), 0.1F, 100.0F);
     const glm::mat4 view = view_matrix();
     const glm::vec4 light = light_eye();
     glUseProgram(program);

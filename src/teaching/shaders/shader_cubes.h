@@ -15,6 +15,10 @@
 // fixed pipeline. Needs the window's context.
 void follow_shaders(teaching_state& state);
 
+// The size of the eye's view that the next draw_cubes_in_shaders projects for, as reshape gives
+// it to the frame.
+void size_shader_view(int width, int height);
+
 // The cubes as draw_cubes draws them, through the program, under the frame's projection and
 // view; leaves what draw_cubes leaves. Needs the program built.
 void draw_cubes_in_shaders();

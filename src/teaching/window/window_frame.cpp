@@ -30,6 +30,7 @@ void draw_eye_view(const pixel_rect& eye, bool shaders)
         {
             glMatrixMode(GL_MODELVIEW);
             reshape(eye.width, eye.height);
+            size_shader_view(eye.width, eye.height);
             glViewport(eye.x, eye.y, eye.width, eye.height);
             draw_frame_with(shaders ? draw_cubes_in_shaders : draw_cubes);
             glMatrixMode(GL_PROJECTION);
