@@ -359,10 +359,6 @@ TEST(OldOpenGL, F4SaysWhyAndChangesNothingElse)
     EXPECT_EQ(run.program.err(), "");
 }
 
-}  // namespace
-
-namespace {
-
 // Where the context offers less than GLSL 3.30 (OpenGL 2.1 here), F4 draws with the GLSL 1.10
 // pair: the frame is the fixed pipeline's up to rounding, in each mode.
 TEST(OpenGL21, F4DrawsTheFixedPipelinesFrameWithGLSL110)

@@ -168,9 +168,10 @@ TEST_P(WindowManager, NamesFocusesResizesFillsTheScreenAndClosesTheWindow)
     EXPECT_EQ(x.property(window, "_NET_WM_PID"),
               std::vector<unsigned long>{static_cast<unsigned long>(program.pid())});
     // The icon's pictures, 16 to 256 pixels. The program sets it a moment after the class, by
-    // which wmctrl lists the window.
+    // which wmctrl lists the window; openbox puts its own 48-pixel icon on a window that has
+    // none yet, which the program's then replaces.
     std::vector<std::pair<unsigned long, unsigned long>> sizes;
-    EXPECT_TRUE(eventually([&] { return !(sizes = x.icon_sizes(window)).empty(); }));
+    eventually([&] { return (sizes = x.icon_sizes(window)) == ICON_SIZES; });
     EXPECT_EQ(sizes, ICON_SIZES);
 
     // A key reaches the window once the window manager has made it the active one.
