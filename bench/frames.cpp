@@ -67,9 +67,9 @@ void note_size(int width, int height)
 // The window at this width, once its reshape has come; and F3's widening, where it is wider.
 void take_width(int width)
 {
-    lesson.widened = width == WIDENED_WIDTH
-                         ? window_widening{PLAIN_WIDTH, WIDENED_WIDTH, window_height, false, 0, 0}
-                         : window_widening{};
+    lesson.window.widened = width == WIDENED_WIDTH;
+    lesson.window.unwidened = {0, 0, PLAIN_WIDTH, window_height};
+    lesson.window.plain = {0, 0, width, window_height};
     if (window_width == width) {
         return;
     }
@@ -89,7 +89,7 @@ void lesson_frame(std::initializer_list<panel_id> shown)
     for (const panel_id p : shown) {
         lesson.shown[p] = true;
     }
-    draw_lesson(lesson, window_width, window_height);
+    draw_lesson(snapshot_of_scene(), lesson, window_width, window_height);
     std::fill(std::begin(lesson.shown), std::end(lesson.shown), false);
 }
 
@@ -121,7 +121,7 @@ void calls_orbit_frame()
 void shaders_frame()
 {
     lesson.shaders_wanted = true;
-    draw_lesson(lesson, window_width, window_height);
+    draw_lesson(snapshot_of_scene(), lesson, window_width, window_height);
     lesson.shaders_wanted = false;
 }
 

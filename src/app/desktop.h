@@ -16,6 +16,21 @@ inline bool window_maximised() { return false; }
 bool window_maximised();
 #endif
 
+// GLUT closes an open menu at a press of a button outside it, and has no function of its own
+// that closes it: a press of the left button, which opens no menu, far off the screen, is
+// sent to the current window.
+#if defined(_WIN32)
+inline void close_open_menu()
+{
+    const auto far_off = static_cast<WORD>(static_cast<short>(-10000));
+    PostMessage(WindowFromDC(wglGetCurrentDC()), WM_LBUTTONDOWN, 0, MAKELPARAM(far_off, far_off));
+}
+#elif defined(__APPLE__)
+inline void close_open_menu() {}
+#else
+void close_open_menu();
+#endif
+
 #if defined(_WIN32) || defined(__APPLE__)
 inline void name_the_window() {}
 inline bool window_manager_fills_screen() { return true; }

@@ -13,14 +13,16 @@ enum light_mode_id : std::int32_t {
 };
 
 // The scene state: process-wide, zero until init() gives the start values.
-extern float cam_x, cam_y, cam_z;  // the eye, always looking at the origin with +Y up
+extern float cam_x, cam_y, cam_z;  // the eye
+extern float cam_target[3];        // the point the eye looks at: the origin at the start
+extern float cam_up[3];            // gluLookAt's up vector: +Y at the start
 extern std::uint8_t animate;       // 1: each timer tick turns the cubes
 extern std::int32_t timer_ms;      // animation period
 extern float ang_obj1;             // grey cube's orbit about the world Z axis, degrees
 extern float ang_obj2;             // blue cube's spin about its own Y axis, degrees
 extern float light_angle;          // light's orbit angle in the moving mode, degrees
 extern std::int32_t light_mode;    // a light_mode_id
-extern float light_pos[4];         // GL_LIGHT0 position, w always 1
+extern float light_pos[4];         // GL_LIGHT0 position: a point (w = 1) or a direction (w = 0)
 extern float light_axis[3];        // orbit axis in the moving mode
 
 enum color_id { RED, GREEN, BLUE, WHITE };

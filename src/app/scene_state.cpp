@@ -2,6 +2,8 @@
 #include "app/orvena.h"
 
 float cam_x, cam_y, cam_z;
+float cam_target[3];
+float cam_up[3];
 std::uint8_t animate;
 std::int32_t timer_ms;
 float ang_obj1;
@@ -20,6 +22,10 @@ void set_start_values()
     cam_x = HOME_X;
     cam_y = HOME_Y;
     cam_z = HOME_Z;
+    cam_target[0] = cam_target[1] = cam_target[2] = 0;
+    cam_up[0] = 0;
+    cam_up[1] = 1;
+    cam_up[2] = 0;
     light_pos[0] = 0;
     light_pos[1] = LIGHT_DISTANCE;
     light_pos[2] = 0;

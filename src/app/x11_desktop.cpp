@@ -151,3 +151,25 @@ void ask_to_fill_screen(bool fill)
                SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XFlush(display);
 }
+
+// GLUT judges a press by its place on the screen, which is far from any menu here.
+void close_open_menu()
+{
+    Display* display = glXGetCurrentDisplay();
+    const Window window = glXGetCurrentDrawable();
+    if (display == nullptr || window == None) {
+        return;
+    }
+    constexpr int FAR_OFF = -10000;
+    XEvent event = {};
+    event.xbutton.type = ButtonPress;
+    event.xbutton.display = display;
+    event.xbutton.window = window;
+    event.xbutton.root = DefaultRootWindow(display);
+    event.xbutton.button = Button1;
+    event.xbutton.x = event.xbutton.y = FAR_OFF;
+    event.xbutton.x_root = event.xbutton.y_root = FAR_OFF;
+    event.xbutton.same_screen = True;
+    XSendEvent(display, window, False, ButtonPressMask, &event);
+    XFlush(display);
+}

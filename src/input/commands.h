@@ -9,9 +9,11 @@ constexpr unsigned char KEY_ESCAPE = 27;
 // A row of a command table: the keyboard's, here, and the teaching keys' beside it. The lists of
 // keys (--help, the key panel, the manual page) and the menu walk the rows as they stand.
 struct command {
-    const char* keys;   // the characters that run it, "Ss"; for a special key, its name, "F1"
-    int special;        // GLUT's code of that special key; 0 for a character key
-    void (*run)();      // nullptr for Escape, which ends the program instead
+    const char* keys;  // the characters that run it, "Ss"; for a special key, its name, "F1"
+    int special;       // GLUT's code of that special key; 0 for a character key
+    // nullptr for Escape, which ends the program instead, and for the teaching keys' rows,
+    // whose commands run on the teaching state
+    void (*run)();
     const char* label;  // for the menu: "Next light placement"
     // For the lists, a line or two: the second, after a newline, goes on under the first.
     const char* help;

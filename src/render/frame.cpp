@@ -46,7 +46,7 @@ void mark_light()
 
 void draw_frame() { draw_frame_with(draw_cubes); }
 
-void draw_frame_with(void (*draw_lit_cubes)())
+void draw_frame_with(const std::function<void()>& draw_lit_cubes)
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
@@ -57,7 +57,8 @@ void draw_frame_with(void (*draw_lit_cubes)())
     if (light_mode == LIGHT_VIEWPOINT) {
         place_light();
     }
-    gluLookAt(cam_x, cam_y, cam_z, 0, 0, 0, 0, 1, 0);
+    gluLookAt(cam_x, cam_y, cam_z, cam_target[0], cam_target[1], cam_target[2], cam_up[0],
+              cam_up[1], cam_up[2]);
     if (light_mode == LIGHT_FIXED) {
         place_light();
         mark_light();

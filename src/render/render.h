@@ -2,6 +2,8 @@
 #ifndef ORVENA_RENDER_RENDER_H
 #define ORVENA_RENDER_RENDER_H
 
+#include <functional>
+
 // GLUT display callback: draw_frame, then swap the buffers.
 void display();
 
@@ -10,7 +12,7 @@ void draw_frame();
 
 // The same with the lit cubes drawn by draw_lit_cubes in the place of draw_cubes, under the
 // same matrices and light, leaving what draw_cubes leaves.
-void draw_frame_with(void (*draw_lit_cubes)());
+void draw_frame_with(const std::function<void()>& draw_lit_cubes);
 
 // The grey cube on its orbit and the blue cube spinning at (1.5, 1.5, 0), lit, in the
 // current frame. Leaves the translation to the blue cube in force.

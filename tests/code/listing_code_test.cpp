@@ -33,11 +33,11 @@ const numbers_case number_cases[] = {
 // Every help line the panel can show, as its last line.
 std::vector<std::string> every_help()
 {
-    std::vector<std::string> helps = {
-        call_help(), "no view: the line of sight runs along gluLookAt's up vector"};
+    std::vector<std::string> helps = {call_help(), no_view_words(view_fault::on_target),
+                                      no_view_words(view_fault::along_up)};
     for (int n = NO_NUMBER; n <= LIGHT_W; ++n) {
-        helps.push_back(number_help(static_cast<number_id>(n), false));
-        helps.push_back(number_help(static_cast<number_id>(n), true));
+        helps.push_back(number_help(snapshot_of_scene(), static_cast<number_id>(n), false));
+        helps.push_back(number_help(snapshot_of_scene(), static_cast<number_id>(n), true));
     }
     for (int from = 0; from < PLACE_COUNT; ++from) {
         for (int drop = NO_PLACE; drop < PLACE_COUNT; ++drop) {
@@ -74,8 +74,8 @@ TEST(CopiedListing, CompilesInEveryModeForAPointAndADirectionWithAndWithoutShade
                 light_axis[1] = n.axis[1];
                 light_axis[2] = n.axis[2];
                 for (const char* pair : {"", "GLSL 3.30 core", "GLSL 1.10"}) {
-                    const std::string text =
-                        listing_text(pair, kept, held, helps[help++ % helps.size()]);
+                    const std::string text = listing_text(snapshot_of_scene(), pair, kept, held,
+                                                          helps[help++ % helps.size()]);
                     // The fixed pipeline's as C and as C++, the shaders' as C++.
                     if (*pair == '\0') {
                         c.add(text);

@@ -111,7 +111,7 @@ class Mouse : public ::testing::Test {
     void show(const char* function_key)
     {
         run.x.press(function_key);
-        run_special_key(std::stoi(function_key + 1));
+        run_special_key(teaching, std::stoi(function_key + 1));
         ASSERT_TRUE(run.x.wait_for_frames(2, patience));
     }
 

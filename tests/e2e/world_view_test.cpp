@@ -10,7 +10,6 @@
 
 #include "mouse.h"
 #include "scene_math.h"
-#include "teaching/window/layout.h"
 
 namespace {
 
@@ -31,11 +30,47 @@ image part(const image& big, const window_area& a)
     return out;
 }
 
-// The world view as the program lays it out, for the camera it draws through; where to point
-// comes from the numbers of WIDENED.
-world_view_layout world_as_laid_out()
+// The world view's camera as the picture shows it. It looks at the origin, in the view's
+// middle, with +Y up, from where the world view starts (50 degrees round from +Z towards +X, 25
+// up), through 40 degrees of the view's height; its distance is the one at which the Y axis's
+// lower end, (0, -3, 0), lands on the lowest of the view's green.
+struct camera_seen {
+    mat4 view;
+    mat4 projection;
+};
+
+camera_seen world_camera_in(const image& shot, const window_area& a)
 {
-    return lay_out_window(teaching, WIDE, SIZE, [](const char*) { return 0; }).world;
+    int lowest = -1;
+    for (int y = a.y0; y <= a.y1; ++y) {
+        for (int x = a.x0; x <= a.x1; ++x) {
+            const rgb p = shot.at(x, y);
+            if (p.g > 200 && p.r < 40 && p.b < 40) {
+                lowest = y;
+            }
+        }
+    }
+    EXPECT_GE(lowest, 0) << "no Y axis in the world view";
+    const double turn = 50 * PI / 180;
+    const double tilt = 25 * PI / 180;
+    const vec3 way = {std::cos(tilt) * std::sin(turn), std::sin(tilt),
+                      std::cos(tilt) * std::cos(turn)};
+    const int width = a.x1 - a.x0 + 1;
+    const int height = a.y1 - a.y0 + 1;
+    const mat4 projection = perspective(40, static_cast<double>(width) / height, 0.1, 1000);
+    const auto camera_at = [&](double d) {
+        return look_at({way[0] * d, way[1] * d, way[2] * d}, {0, 0, 0}, {0, 1, 0});
+    };
+    // Further away, the axis's end stands nearer the middle, higher in the picture.
+    double near = 1;
+    double far = 200;
+    for (int i = 0; i < 60; ++i) {
+        const double d = (near + far) / 2;
+        const window_point end = project({0, -3, 0}, camera_at(d), projection, width, height);
+        const double row = a.y0 + (height - 1 - end.y);
+        (row > lowest ? near : far) = d;
+    }
+    return {camera_at((near + far) / 2), projection};
 }
 
 class WorldView : public Mouse {
@@ -46,7 +81,6 @@ class WorldView : public Mouse {
     {
         keys(" ");
         show_world_view();
-        teaching.widened = {SIZE, WIDE, SIZE, false, 0, 0};
         point_at(WIDENED.world.middle());
         settle();
     }
@@ -115,14 +149,12 @@ TEST_F(WorldView, TheLightStandsWhereTheWorldViewSeesIt)
         const vec3 light = light_mode == LIGHT_VIEWPOINT
                                ? eye_to_world(camera_view(cam_x, cam_y, cam_z), stored)
                                : stored;
-        const world_view_layout world = world_as_laid_out();
-        const world_camera& c = world.camera;
-        const window_point p = project(
-            light, look_at({c.position.x, c.position.y, c.position.z}, {0, 0, 0}, {0, 1, 0}),
-            perspective(c.fovy, c.aspect, c.near_plane, c.far_plane), world.view.width,
-            world.view.height);
-        const int x = world.view.x + static_cast<int>(p.x);
-        const int y = SIZE - 1 - (world.view.y + static_cast<int>(p.y));
+        const window_area world = WIDENED.world;
+        const camera_seen c = world_camera_in(picture, world);
+        const window_point p =
+            project(light, c.view, c.projection, world.x1 - world.x0 + 1, world.y1 - world.y0 + 1);
+        const int x = world.x0 + static_cast<int>(p.x);
+        const int y = world.y1 - static_cast<int>(p.y);
         const rgb pixel = picture.at(x, y);
         EXPECT_TRUE(pixel.r > 240 && pixel.g > 240 && pixel.b < 20)
             << pixel.r << ", " << pixel.g << ", " << pixel.b << " at " << x << ", " << y;

@@ -16,9 +16,9 @@
 #include "frame_support.h"
 #include "input/commands.h"
 #include "render/render.h"
-#include "teaching/common/gl_pixels.h"
 #include "teaching/common/state.h"
-#include "teaching/mouse/drag.h"
+#include "teaching/events/drag.h"
+#include "teaching/gl/gl_pixels.h"
 #include "teaching/panels/listing.h"
 #include "teaching/window/layout.h"
 
@@ -147,7 +147,7 @@ int stroke_measure(const char* text) { return stroke_width(text); }
 
 call_panel_layout call_panel(int width, int height)
 {
-    return lay_out_window(teaching, width, height, stroke_measure).calls;
+    return lay_out_window(snapshot_of_scene(), teaching, width, height, stroke_measure).calls;
 }
 
 // Changing one number redraws its line inside that number's box and not left of it; where the
@@ -167,7 +167,9 @@ TEST_P(NumberBoxes, EachNumberIsDrawnInsideTheBoxThatThePointerHits)
     teaching.shown[PANEL_WORLD] = GetParam();
     const int width = GetParam() ? 1000 : 500;
     if (GetParam()) {
-        teaching.widened = {500, 1000, 500, false, 0, 0};
+        teaching.window.widened = true;
+        teaching.window.unwidened = {0, 0, 500, 500};
+        teaching.window.plain = {0, 0, 1000, 500};
     }
     const auto draw = [width] { return draw_offscreen(width, 500); };
     const picture before = draw();
@@ -259,8 +261,9 @@ TEST_F(Frame, NumbersTheKeyPanelHidesAnswerNothing)
                                   return box.contains(x, y);
                               }).pixels;
         teaching.pointer = {true, box.x + box.width / 2, 500 - 1 - (box.y + box.height / 2)};
-        EXPECT_EQ(lay_out_window(teaching, 500, 500, stroke_measure).focus.number,
-                  differing == 0 ? number.number : NO_NUMBER)
+        EXPECT_EQ(
+            lay_out_window(snapshot_of_scene(), teaching, 500, 500, stroke_measure).focus.number,
+            differing == 0 ? number.number : NO_NUMBER)
             << differing << " pixels of the box hidden";
         hidden += differing > 0 ? 1 : 0;
     }
@@ -394,15 +397,16 @@ TEST_F(Frame, EveryLineFitsThePanelsWidth)
             }
             for (const char* pair : {"", "GLSL 3.30 core", "GLSL 1.10"}) {
                 for (const bool lifted : {false, true}) {
-                    for (const panel_line& line : listing_lines(pair, lifted)) {
+                    for (const panel_line& line :
+                         listing_lines(snapshot_of_scene(), pair, lifted)) {
                         texts.push_back((line.marked ? CALL_ARROW : "") + line.text);
                     }
                 }
-                texts.push_back(CALL_ARROW + lifted_call(*pair != '\0').text);
+                texts.push_back(CALL_ARROW + lifted_call(snapshot_of_scene(), *pair != '\0').text);
             }
             for (int n = NO_NUMBER; n <= LIGHT_W; ++n) {
-                texts.push_back(number_help(static_cast<number_id>(n), false));
-                texts.push_back(number_help(static_cast<number_id>(n), true));
+                texts.push_back(number_help(snapshot_of_scene(), static_cast<number_id>(n), false));
+                texts.push_back(number_help(snapshot_of_scene(), static_cast<number_id>(n), true));
             }
             for (const std::string& text : texts) {
                 EXPECT_LE(stroke_width(text.c_str()), CALLS_WIDTH) << text;

@@ -16,7 +16,7 @@
 #include "render/render.h"
 #include "scene_start.h"
 #include "teaching/common/state.h"
-#include "teaching/mouse/drag.h"
+#include "teaching/events/drag.h"
 #include "teaching/window/drawing.h"
 #include "teaching/window/layout.h"
 #include "teaching/world/world_camera.h"
@@ -186,7 +186,7 @@ void expect_frame_state(int width, int height)
 void draw_window(int width, int height)
 {
     reshape(width, height);
-    last = draw_lesson(teaching, width, height);
+    last = draw_lesson(snapshot_of_scene(), teaching, width, height);
     expect_frame_state(width, height);
 }
 
@@ -329,7 +329,8 @@ int roman_width(const char* text) { return stroke_width(text); }
 
 world_view_shot world_view_of(int width, int height)
 {
-    const window_layout layout = lay_out_window(teaching, width, height, roman_width);
+    const window_layout layout =
+        lay_out_window(snapshot_of_scene(), teaching, width, height, roman_width);
     const pixel_rect& r = layout.world.view;
     const world_camera& c = layout.world.camera;
     const vec3 camera = {c.position.x, c.position.y, c.position.z};
@@ -447,7 +448,7 @@ void Frame::SetUp()
     start_scene();
     std::fill(std::begin(teaching.shown), std::end(teaching.shown), false);
     teaching.pointer = {false, 0, 0};
-    end_drag(teaching);
+    end_drag(teaching.drag);
     teaching.world_view = WORLD_VIEW_START;
     teaching.shaders_wanted = false;
 }

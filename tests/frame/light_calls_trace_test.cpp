@@ -17,7 +17,7 @@
 #include "render/render.h"
 #include "scene_start.h"
 #include "teaching/common/state.h"
-#include "teaching/mouse/drag.h"
+#include "teaching/events/drag.h"
 #include "teaching/panels/listing.h"
 #include "teaching/shaders/shader_cubes.h"
 
@@ -225,17 +225,21 @@ TEST_P(LightCallsTrace, PanelShowsTheCallsTheFrameMakesInTheirOrderWithTheirValu
     press_keys(c.keys);
     light_angle = c.light_angle;
     if (c.dragged != NO_NUMBER) {
-        press_number(teaching, c.dragged, 0, 0, 500, 500);
+        drawn_frame frame{};
+        frame.snapshot = snapshot_of_scene();
+        frame.layout.width = 500;
+        frame.layout.height = 500;
+        press_number(teaching, frame, c.dragged, 0, 0);
         drag_to(teaching, c.pixels, 0);
-        end_drag(teaching);
+        end_drag(teaching.drag);
     }
     if (c.direction) {
-        ASSERT_TRUE(flip_w());
+        ASSERT_TRUE(flip_w(snapshot_of_scene()));
     }
     teaching.shown[PANEL_CALLS] = true;
     const std::vector<call> calls = frame_calls();
     ASSERT_FALSE(calls.empty());
-    const std::vector<panel_line> lines = listing_lines("", false);
+    const std::vector<panel_line> lines = listing_lines(snapshot_of_scene(), "", false);
 
     std::cout << c.name << ":\n";
     std::size_t next = 0;
@@ -339,7 +343,7 @@ TEST_P(ShaderTrace, TheUniformIsTheLightInEyeCoordinatesAsOpenGLKeepsIt)
     press_keys(c.keys);
     light_angle = c.light_angle;
     if (c.direction) {
-        ASSERT_TRUE(flip_w());
+        ASSERT_TRUE(flip_w(snapshot_of_scene()));
     }
     teaching.shown[PANEL_CALLS] = true;
     teaching.shaders_wanted = true;
@@ -380,7 +384,7 @@ TEST_P(ShaderTrace, TheUniformIsTheLightInEyeCoordinatesAsOpenGLKeepsIt)
             ? multiply(view, rotation(light_angle, light_axis[0], light_axis[1], light_axis[2]))
             : view;
     std::cout << c.name << ":\n";
-    for (const panel_line& line : listing_lines(teaching.shader_pair, false)) {
+    for (const panel_line& line : listing_lines(snapshot_of_scene(), teaching.shader_pair, false)) {
         std::cout << "  " << (line.marked ? "=> " : "   ")
                   << (line.filled == filled_from::held ? held_line(last_frame().held) : line.text)
                   << "\n";

@@ -380,7 +380,9 @@ TEST_P(CallPanelBesideTheWorld, CoversNeitherTheBallsNorTheCubes)
     animate = 0;
     teaching.shown[PANEL_CALLS] = true;
     if (c.widened) {
-        teaching.widened = {500, c.window.width, c.window.height, false, 0, 0};
+        teaching.window.widened = true;
+        teaching.window.unwidened = {0, 0, 500, c.window.height};
+        teaching.window.plain = {0, 0, c.window.width, c.window.height};
     }
     const world_shot shot = shoot_world(c.window.width, c.window.height);
     const pixel_rect& panel = last_frame().layout.calls.panel;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-
 vec3 normalized(const vec3& v)
 {
     const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);

@@ -5,6 +5,8 @@
 
 #include <array>
 
+constexpr double PI = 3.14159265358979323846;
+
 // Column-major, as OpenGL stores matrices.
 using mat4 = std::array<double, 16>;
 using vec3 = std::array<double, 3>;

@@ -9,7 +9,7 @@
 #include "app/orvena.h"
 #include "input/commands.h"
 #include "scene_start.h"
-#include "teaching/mouse/drag.h"
+#include "teaching/events/drag.h"
 #include "teaching/panels/listing.h"
 #include "teaching/world/world_camera.h"
 
@@ -43,7 +43,8 @@ TEST_P(DraggedValue, IsTheStartPlusTheStepsHeldWithinTheLimits)
 {
     const drag_case& c = GetParam();
     const double rate = c.limit == EYE_LIMIT ? 1.25 : 2.5;
-    const float got = dragged_value(c.start, c.dx, c.dy, rate, c.limit, c.no_zero);
+    const float got = dragged_value(c.start, c.dx, c.dy, rate, c.limit,
+                                    [&c](float v) { return c.no_zero && std::fabs(v) < 0.05F; });
     EXPECT_EQ(got, c.expected) << got;
     EXPECT_TRUE(std::isfinite(got));
 }
@@ -80,9 +81,19 @@ class Drag : public ::testing::Test {
     void SetUp() override
     {
         start_scene();
-        end_drag(teaching);
+        teaching = {};
     }
-    void TearDown() override { end_drag(teaching); }
+    void TearDown() override { teaching = {}; }
+
+    // A press on a number of the frame of the scene as it is now, in a 500 x 500 window.
+    bool press(number_id number, int x, int y)
+    {
+        drawn_frame frame{};
+        frame.snapshot = snapshot_of_scene();
+        frame.layout.width = 500;
+        frame.layout.height = 500;
+        return press_number(teaching, frame, number, x, y);
+    }
 };
 
 // A drag follows the pointer from where it began; back there, the value is the one it began
@@ -90,7 +101,7 @@ class Drag : public ::testing::Test {
 // work from the dragged value.
 TEST_F(Drag, FollowsThePointerAndComesBackExactly)
 {
-    EXPECT_FALSE(press_number(teaching, EYE_X, 100, 200, 500, 500));
+    EXPECT_FALSE(press(EYE_X, 100, 200));
     EXPECT_TRUE(drag_to(teaching, 110, 200));
     EXPECT_EQ(cam_x, static_cast<float>(1.69F + 0.8));
     EXPECT_FALSE(drag_to(teaching, 110, 200)) << "the same place changes nothing";
@@ -102,7 +113,7 @@ TEST_F(Drag, FollowsThePointerAndComesBackExactly)
     EXPECT_EQ(cam_x, static_cast<float>(1.69F + 8.0));
     EXPECT_EQ(cam_y, 2.9F);
     EXPECT_EQ(cam_z, 7.49F);
-    end_drag(teaching);
+    end_drag(teaching.drag);
     EXPECT_FALSE(drag_to(teaching, 300, 300));
     EXPECT_EQ(cam_x, static_cast<float>(1.69F + 8.0));
     apply_key('x');
@@ -120,9 +131,9 @@ TEST_F(Drag, EachNumberMovesItsOwnValueOnly)
         for (const float* v : values) {
             before.push_back(*v);
         }
-        press_number(teaching, n, 250, 250, 500, 500);
+        press(n, 250, 250);
         drag_to(teaching, -20000, 250);
-        end_drag(teaching);
+        end_drag(teaching.drag);
         for (std::size_t i = 0; i < 7; ++i) {
             const float limit = n <= EYE_Z ? -EYE_LIMIT : -LIGHT_LIMIT;
             EXPECT_EQ(*values[i], static_cast<int>(i) == n ? limit : before[i]) << n << " " << i;
@@ -133,13 +144,13 @@ TEST_F(Drag, EachNumberMovesItsOwnValueOnly)
 // w flips between a point and a direction, but a light at the origin has no direction to give.
 TEST_F(Drag, ClickOnWFlipsItUnlessTheLightIsAtTheOrigin)
 {
-    EXPECT_TRUE(press_number(teaching, LIGHT_W, 10, 10, 500, 500));
+    EXPECT_TRUE(press(LIGHT_W, 10, 10));
     EXPECT_EQ(light_pos[3], 0);
     EXPECT_FALSE(drag_to(teaching, 300, 300)) << "w is clicked, not dragged";
-    EXPECT_TRUE(press_number(teaching, LIGHT_W, 10, 10, 500, 500));
+    EXPECT_TRUE(press(LIGHT_W, 10, 10));
     EXPECT_EQ(light_pos[3], 1);
     apply_key('4');
-    EXPECT_FALSE(press_number(teaching, LIGHT_W, 10, 10, 500, 500));
+    EXPECT_FALSE(press(LIGHT_W, 10, 10));
     EXPECT_EQ(light_pos[3], 1);
 }
 
@@ -148,18 +159,18 @@ TEST_F(Drag, ClickOnWFlipsItUnlessTheLightIsAtTheOrigin)
 TEST_F(Drag, ADirectionNeverShrinksToNothing)
 {
     apply_key('2');  // (3, 0, 0)
-    ASSERT_TRUE(flip_w());
-    press_number(teaching, LIGHT_X, 0, 0, 500, 500);
+    ASSERT_TRUE(flip_w(snapshot_of_scene()));
+    press(LIGHT_X, 0, 0);
     for (int dx = 0; dx >= -400; --dx) {
         drag_to(teaching, dx, 0);
-        ASSERT_FALSE(no_direction()) << dx;
+        ASSERT_FALSE(no_direction(snapshot_of_scene().light)) << dx;
         ASSERT_GE(light_pos[0], -LIGHT_LIMIT);
     }
     EXPECT_EQ(light_pos[0], -5);
-    end_drag(teaching);
-    ASSERT_TRUE(flip_w());
+    end_drag(teaching.drag);
+    ASSERT_TRUE(flip_w(snapshot_of_scene()));
     bool reached_zero = false;
-    press_number(teaching, LIGHT_X, 0, 0, 500, 500);
+    press(LIGHT_X, 0, 0);
     for (int dx = 0; dx <= 400; ++dx) {
         drag_to(teaching, dx, 0);
         reached_zero = reached_zero || light_pos[0] == 0;
@@ -167,9 +178,9 @@ TEST_F(Drag, ADirectionNeverShrinksToNothing)
     EXPECT_TRUE(reached_zero);
 }
 
-// Dragged across the y axis, the eye skips it: there it would sit on its target or look along
-// the up vector, and gluLookAt and the world view would have no view to give. Either of x and z
-// skips zero while the other is zero; away from the axis each passes through zero.
+// Dragged across the y axis, the eye skips it: there it would look along the up vector, and
+// gluLookAt and the world view would have no view to give. Either of x and z skips zero while
+// the other is zero; away from the axis each passes through zero.
 TEST_F(Drag, TheEyeNeverReachesTheAxisItWouldLookAlong)
 {
     const auto on_zero = [](float v) { return std::fabs(v) < 0.05F; };
@@ -188,19 +199,21 @@ TEST_F(Drag, TheEyeNeverReachesTheAxisItWouldLookAlong)
         cam_z = c.z;
         float& value = c.dragged == EYE_X ? cam_x : cam_z;
         bool reached_zero = false;
-        press_number(teaching, c.dragged, 0, 0, 500, 500);
+        press(c.dragged, 0, 0);
         for (int dx = 0; dx >= -400; --dx) {
             drag_to(teaching, dx, 0);
             reached_zero = reached_zero || on_zero(value);
             ASSERT_FALSE(on_zero(cam_x) && on_zero(cam_z)) << dx;
-            const eye_frame frame = camera_frame();
+            const frame_snapshot snapshot = snapshot_of_scene();
+            ASSERT_EQ(snapshot.fault, view_fault::none) << dx;
+            const eye_frame frame = camera_frame(snapshot);
             for (const glm::dvec3& v : {frame.right, frame.up, frame.forward}) {
                 ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) << dx;
             }
         }
         EXPECT_EQ(value, -EYE_LIMIT);
         EXPECT_EQ(reached_zero, c.may_reach_zero);
-        end_drag(teaching);
+        end_drag(teaching.drag);
     }
 }
 

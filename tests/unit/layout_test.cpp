@@ -13,7 +13,7 @@
 #include "scene_start.h"
 #include "teaching/common/places.h"
 #include "teaching/common/state.h"
-#include "teaching/mouse/drag.h"
+#include "teaching/events/drag.h"
 #include "teaching/window/layout.h"
 #include "teaching/window/target.h"
 
@@ -34,7 +34,33 @@ void show_only(std::initializer_list<panel_id> panels)
 
 window_layout lay_out(int width, int height)
 {
-    return lay_out_window(teaching, width, height, even_width);
+    return lay_out_window(snapshot_of_scene(), teaching, width, height, even_width);
+}
+
+// The world view's caption, its lines from the top, joined.
+std::string caption_of(const world_view_layout& world)
+{
+    std::vector<const world_label*> lines;
+    for (const world_label& label : world.labels) {
+        if (label.colour == label_colour::caption) {
+            lines.push_back(&label);
+        }
+    }
+    std::sort(lines.begin(), lines.end(),
+              [](const world_label* a, const world_label* b) { return a->baseline > b->baseline; });
+    std::string caption;
+    for (const world_label* line : lines) {
+        caption += (caption.empty() ? "" : " ") + line->text;
+    }
+    return caption;
+}
+
+// The window as F3 widened it from one of eye_width.
+void widen(int eye_width, int width, int height)
+{
+    teaching.window.widened = true;
+    teaching.window.unwidened = {0, 0, eye_width, height};
+    teaching.window.plain = {0, 0, width, height};
 }
 
 class Layout : public ::testing::Test {
@@ -207,8 +233,10 @@ TEST_F(Layout, BesideTheWorldViewTheCallPanelCoversNeitherView)
                  {1280, 800, false}, {1920, 1080, false}, {1920, 1200, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        teaching.widened =
-            c.widened ? window_widening{500, 1000, 500, false, 0, 0} : window_widening{};
+        teaching.window = {};
+        if (c.widened) {
+            widen(500, 1000, 500);
+        }
         const window_layout layout = lay_out(c.width, c.height);
         const pixel_rect& panel = layout.calls.panel;
         const pixel_rect& world = layout.world.view;
@@ -228,14 +256,14 @@ TEST_F(Layout, BesideTheWorldViewTheCallPanelCoversNeitherView)
 TEST_F(Layout, AWidenedWindowKeepsTheEyesViewAsItWas)
 {
     show_only({PANEL_WORLD});
-    teaching.widened = {500, 1000, 800, false, 0, 0};
+    widen(500, 1000, 800);
     const window_layout tall = lay_out(1000, 800);
     EXPECT_EQ(tall.eye.x, 0);
     EXPECT_EQ(tall.eye.width, 500);
     EXPECT_EQ(tall.eye.height, 800);
     EXPECT_EQ(tall.world.view.x, 500);
     EXPECT_EQ(tall.world.view.width, 500);
-    teaching.full_screen_wanted = true;
+    teaching.window.full_screen_wanted = true;
     const window_layout full = lay_out(1000, 800);
     EXPECT_EQ(full.eye.width, 1000) << "one above the other, as 1000 x 800 splits";
     EXPECT_EQ(full.eye.height, 400);
@@ -331,7 +359,7 @@ TEST_F(Layout, ADragKeepsItsTargetWhereverThePointerGoes)
 {
     show_only({PANEL_CALLS, PANEL_WORLD});
     const window_layout layout = lay_out(500, 500);
-    press_number(teaching, LIGHT_Y, 10, 10, 500, 500);
+    press_number(teaching, drawn_frame{snapshot_of_scene(), layout, {}, {}}, LIGHT_Y, 10, 10);
     for (const pointer_place p : {pointer_place{true, -300, 900}, pointer_place{false, 0, 0},
                                   middle_of(layout.world.view, 500)}) {
         teaching.pointer = p;
@@ -339,7 +367,7 @@ TEST_F(Layout, ADragKeepsItsTargetWhereverThePointerGoes)
         EXPECT_EQ(dragged.focus.target, pointer_target::number);
         EXPECT_EQ(dragged.focus.number, LIGHT_Y);
     }
-    end_drag(teaching);
+    end_drag(teaching.drag);
     press_world_view(teaching, 10, 10);
     for (const pointer_place p : {pointer_place{true, -300, 900}, pointer_place{false, 0, 0},
                                   middle_of(layout.calls.numbers.front().box, 500)}) {
@@ -407,7 +435,7 @@ class LightCall : public Layout, public ::testing::WithParamInterface<bool> {
                 const pointer_place at = {true, static_cast<int>(line.x) + 5,
                                           500 - 1 - (line.band.y + 1)};
                 teaching.pointer = at;
-                press_light_call(teaching, layout.calls, at.x, at.y, 500);
+                press_light_call(teaching, grab_call(layout, at.x, at.y), at.x, at.y);
                 return at;
             }
         }
@@ -456,7 +484,7 @@ TEST_P(LightCall, NoRowMovesWithTheModeOrTheDrag)
             EXPECT_EQ(moving.calls.moving.band.y,
                       rows.bands[static_cast<std::size_t>(rows.marked)].y - dy);
         }
-        end_drag(teaching);
+        end_drag(teaching.drag);
     }
 }
 
@@ -499,7 +527,7 @@ TEST_P(LightCall, EveryRowOfTheMovedCallGoesToTheNearestPlace)
             const pixel_rect& row = rows[static_cast<std::size_t>(nearest)];
             EXPECT_TRUE(mark.y > row.y && mark.y + mark.height < row.y + row.height);
         }
-        end_drag(teaching);
+        end_drag(teaching.drag);
     }
 }
 
@@ -546,8 +574,8 @@ TEST_P(LightCall, ReleasesGiveThePlaceMarkedOrNothing)
                                                           : (r.dy < 0 ? from - 1 : from + 1);
             EXPECT_EQ(held.focus.drop, expected);
             EXPECT_EQ(held.calls.lines.back().text, drop_help(from, expected));
-            EXPECT_EQ(let_go_of_light_call(teaching, held.calls, teaching.pointer.x,
-                                           teaching.pointer.y, 500),
+            EXPECT_EQ(let_go_of_light_call(teaching, drawn_frame{snapshot_of_scene(), held, {}, {}},
+                                           teaching.pointer.x, teaching.pointer.y),
                       expected != NO_PLACE && expected != from);
             EXPECT_EQ(light_mode, expected == NO_PLACE ? mode : places[expected].mode);
             EXPECT_FALSE(teaching.drag.call);
@@ -640,8 +668,10 @@ TEST_P(WorldLabels, NeverCollide)
         start_scene();
         press_keys(c.keys);
         show_only({PANEL_CALLS, PANEL_WORLD});
-        teaching.widened =
-            size.widened ? window_widening{500, 1000, 500, false, 0, 0} : window_widening{};
+        teaching.window = {};
+        if (size.widened) {
+            widen(500, 1000, 500);
+        }
         teaching.world_view = turned(WORLD_VIEW_START, 0, c.tilt_down);
         const world_view_layout world = lay_out(size.width, size.height).world;
         const pixel_rect& v = world.view;
@@ -652,7 +682,8 @@ TEST_P(WorldLabels, NeverCollide)
                 seen_ball(world, world.light.position, light_ball_radius(world.camera)));
         }
         if (world.eye_shown) {
-            balls.push_back(seen_ball(world, camera_frame().eye, eye_ball_radius(world.camera)));
+            balls.push_back(seen_ball(world, camera_frame(snapshot_of_scene()).eye,
+                                      eye_ball_radius(world.camera)));
         }
         for (std::size_t i = 0; i < world.label_boxes.size(); ++i) {
             const label_box& b = world.label_boxes[i];
@@ -692,24 +723,48 @@ INSTANTIATE_TEST_SUITE_P(GuideSetups, WorldLabels,
                                            setup_case{"TurnedDown", "", 200}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The eye on the Y axis, or at the origin, as the keys can put it (O, then z fifty times):
-// gluLookAt has no sideways direction there. The world view's caption and the call panel's last
-// line say so in a sentence; away from the axis they say what they always say.
-TEST_F(Layout, SayWhyTheEyeOnTheYAxisHasNoView)
+// gluLookAt has no view only where GLU cannot normalise its vectors: the eye exactly on the line
+// of sight's axis along the up vector, or exactly on its target. Near either, as the keys put
+// the eye (O, then Y thirty times and z fifty times: (0, 3, 0.000003)), GLU still builds a
+// view, and the words say nothing of its absence; at the eye on its target they name that case.
+TEST_F(Layout, SayNoViewOnlyWhereGluLookAtHasNone)
 {
     show_only({PANEL_CALLS, PANEL_WORLD});
-    for (const char* keys : {"O", "Ozzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz"}) {
+    const struct {
+        const char* keys;
+        float x, y, z;     // set after the keys where not NaN
+        const char* says;  // "" for the words of a view that works
+    } cases[] = {
+        {"O", NAN, NAN, NAN, ""},
+        {"OYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz", NAN,
+         NAN, NAN, ""},
+        {"Ozzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz", NAN, NAN, NAN, ""},
+        {"", 0, 3, 0, "no view: the eye's line of sight runs along gluLookAt's up vector"},
+        {"", 0, -0.5F, 0, "no view: the eye's line of sight runs along gluLookAt's up vector"},
+        {"", 0, 0, 0, "no view: the eye stands on the point it looks at"},
+        {"", 1e-30F, 3, 0, "no view: the eye's line of sight runs along gluLookAt's up vector"},
+        {"", 1e-6F, 3, 0, ""},
+    };
+    for (const auto& c : cases) {
         start_scene();
-        press_keys(keys);
-        const window_layout layout = lay_out(1280, 720);
-        std::string caption;
-        for (const world_label& label : layout.world.labels) {
-            caption += label.colour == label_colour::caption ? label.text + " " : "";
+        press_keys(c.keys);
+        if (!std::isnan(c.x)) {
+            cam_x = c.x;
+            cam_y = c.y;
+            cam_z = c.z;
         }
-        const bool on_axis = std::string(keys).size() > 1;
-        EXPECT_EQ(caption.find("no sideways direction") != std::string::npos, on_axis) << caption;
-        EXPECT_EQ(layout.calls.lines.back().text.rfind("no view: ", 0) == 0, on_axis)
-            << layout.calls.lines.back().text;
+        SCOPED_TRACE(std::to_string(cam_x) + ", " + std::to_string(cam_y) + ", " +
+                     std::to_string(cam_z));
+        const window_layout layout = lay_out(1280, 720);
+        const std::string caption = caption_of(layout.world);
+        const std::string help = layout.calls.lines.back().text;
+        if (std::string(c.says).empty()) {
+            EXPECT_EQ(caption.find("no view"), std::string::npos) << caption;
+            EXPECT_EQ(help.find("no view"), std::string::npos) << help;
+        } else {
+            EXPECT_EQ(caption.rfind(c.says, 0), 0U) << caption;
+            EXPECT_EQ(help.rfind(c.says, 0), 0U) << help;
+        }
     }
 }
 
@@ -766,20 +821,6 @@ TEST_F(Layout, WhatTheFunctionKeysTurnOnSaysWhetherItIsOn)
         }
         return keys;
     };
-    const auto caption_of = [](const window_layout& layout) {
-        // The caption's lines come from the bottom up.
-        std::vector<std::string> lines;
-        for (const world_label& label : layout.world.labels) {
-            if (label.colour == label_colour::caption) {
-                lines.insert(lines.begin(), label.text);
-            }
-        }
-        std::string caption;
-        for (const std::string& line : lines) {
-            caption.append(line).append(" ");
-        }
-        return caption;
-    };
     const auto listed = [](const std::vector<std::string>& keys, const std::string& key) {
         return std::find(keys.begin(), keys.end(), key) != keys.end();
     };
@@ -790,10 +831,10 @@ TEST_F(Layout, WhatTheFunctionKeysTurnOnSaysWhetherItIsOn)
          {"F1: on", "F2: off", "F3: on", "F4: off", "F11: off", "X", "Home", "Ctrl+C", "Escape"}) {
         EXPECT_TRUE(listed(keys, key)) << key;
     }
-    EXPECT_EQ(caption_of(off).find("F4"), std::string::npos) << caption_of(off);
+    EXPECT_EQ(caption_of(off.world).find("F4"), std::string::npos) << caption_of(off.world);
 
     show_only({PANEL_KEYS, PANEL_WORLD, PANEL_CALLS});
-    teaching.full_screen_wanted = true;
+    teaching.window.full_screen_wanted = true;
     teaching.shaders_wanted = true;
     teaching.shaders_built = true;
     teaching.shader_pair = "GLSL 3.30 core";
@@ -802,9 +843,9 @@ TEST_F(Layout, WhatTheFunctionKeysTurnOnSaysWhetherItIsOn)
     for (const char* key : {"F1: on", "F2: on", "F3: on", "F4: on", "F11: on"}) {
         EXPECT_TRUE(listed(keys, key)) << key;
     }
-    EXPECT_NE(caption_of(on).find("the cubes drawn by the GLSL 3.30 core shaders (F4)"),
+    EXPECT_NE(caption_of(on.world).find("the cubes drawn by the GLSL 3.30 core shaders (F4)"),
               std::string::npos)
-        << caption_of(on);
+        << caption_of(on.world);
     const auto corners = [](const pixel_rect& r) {
         return std::vector<int>{r.x, r.y, r.width, r.height};
     };

@@ -37,7 +37,7 @@ TEST(TeachingKeys, EachRunsItsOwnCommandAndNothingElse)
 {
     start_scene();
     hide_panels();
-    teaching.full_screen_wanted = false;
+    teaching.window.full_screen_wanted = false;
     const std::vector<float> scene = scene_values();
     const struct {
         int key;
@@ -45,41 +45,42 @@ TEST(TeachingKeys, EachRunsItsOwnCommandAndNothingElse)
     } cases[] = {{1, PANEL_KEYS}, {2, PANEL_CALLS}, {3, PANEL_WORLD}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        EXPECT_TRUE(run_special_key(c.key));
+        EXPECT_TRUE(run_special_key(teaching, c.key).ran);
         for (int p = 0; p < PANEL_COUNT; ++p) {
             EXPECT_EQ(teaching.shown[p], p == c.panel) << "panel " << p;
         }
-        EXPECT_TRUE(run_special_key(c.key));
+        EXPECT_TRUE(run_special_key(teaching, c.key).ran);
         EXPECT_FALSE(teaching.shown[c.panel]);
     }
-    EXPECT_TRUE(run_special_key(11));
-    EXPECT_TRUE(teaching.full_screen_wanted);
-    EXPECT_TRUE(run_special_key(11));
-    EXPECT_FALSE(teaching.full_screen_wanted);
+    EXPECT_TRUE(run_special_key(teaching, 11).ran);
+    EXPECT_TRUE(teaching.window.full_screen_wanted);
+    EXPECT_TRUE(run_special_key(teaching, 11).ran);
+    EXPECT_FALSE(teaching.window.full_screen_wanted);
     teaching.shaders_wanted = false;
-    EXPECT_TRUE(run_special_key(4));
+    EXPECT_TRUE(run_special_key(teaching, 4).ran);
     EXPECT_TRUE(teaching.shaders_wanted);
-    EXPECT_TRUE(run_special_key(4));
+    EXPECT_TRUE(run_special_key(teaching, 4).ran);
     EXPECT_FALSE(teaching.shaders_wanted);
     teaching.world_view = {3, -7, 5};
-    EXPECT_TRUE(run_special_key(106));
+    EXPECT_TRUE(run_special_key(teaching, 106).ran);
     EXPECT_EQ(teaching.world_view.turn, WORLD_VIEW_START.turn);
     EXPECT_EQ(teaching.world_view.tilt, WORLD_VIEW_START.tilt);
     EXPECT_EQ(teaching.world_view.zoom, WORLD_VIEW_START.zoom);
     for (const int other : {0, 5, 10, 12, 100, 101, 102, 103, 104, 105, 107, 108}) {
-        EXPECT_FALSE(run_special_key(other)) << other;
+        EXPECT_FALSE(run_special_key(teaching, other).ran) << other;
     }
-    teaching.copy_asked = false;
     // Ctrl+D, Escape, and c and C themselves do nothing here.
     for (const int other : {0, 99, 67, 4, 27, 255}) {
-        EXPECT_FALSE(run_teaching_key(static_cast<unsigned char>(other))) << other;
+        const key_reaction r = run_teaching_key(teaching, static_cast<unsigned char>(other));
+        EXPECT_FALSE(r.ran) << other;
+        EXPECT_EQ(r.follows, FOLLOW_NOTHING) << other;
     }
-    EXPECT_FALSE(teaching.copy_asked);
-    EXPECT_TRUE(run_teaching_key(3));
-    EXPECT_TRUE(teaching.copy_asked);
+    const key_reaction copy = run_teaching_key(teaching, 3);
+    EXPECT_TRUE(copy.ran);
+    EXPECT_EQ(copy.follows, FOLLOW_COPY);
     EXPECT_FALSE(std::any_of(std::begin(teaching.shown), std::end(teaching.shown),
                              [](bool on) { return on; }));
-    EXPECT_FALSE(teaching.full_screen_wanted);
+    EXPECT_FALSE(teaching.window.full_screen_wanted);
     EXPECT_EQ(scene_values(), scene);
 }
 
@@ -155,7 +156,8 @@ TEST_P(Listing, ShowsTheFramesCallsInOrderWithTheirValues)
     press_keys(c.keys);
     light_angle = c.angle;
     light_pos[3] = c.w;
-    const std::vector<panel_line> lines = listing_lines(c.shaders ? "GLSL 3.30 core" : "", false);
+    const std::vector<panel_line> lines =
+        listing_lines(snapshot_of_scene(), c.shaders ? "GLSL 3.30 core" : "", false);
     ASSERT_EQ(lines.size(), c.lines.size() + 1);
     ASSERT_EQ(lines.size() + 1, LISTING_LINES) << "with the help line";
     EXPECT_EQ(lines[0].text, c.shaders
@@ -307,7 +309,7 @@ TEST(Listing, NumbersStandWhereTheirValuesAreShown)
             std::vector<int> seen(7, 0);
             std::vector<std::pair<std::size_t, std::size_t>> found(7);
             const std::vector<panel_line> lines =
-                listing_lines(shaders ? "GLSL 3.30 core" : "", false);
+                listing_lines(snapshot_of_scene(), shaders ? "GLSL 3.30 core" : "", false);
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 const panel_line& line = lines[i];
                 for (const number_span& span : line.numbers) {
@@ -354,16 +356,17 @@ TEST(LightCalls, HelpSaysHowThisFrameTakesTheNumber)
     };
     for (const auto& c : cases) {
         light_mode = c.mode;
-        EXPECT_EQ(number_help(c.number, c.shaders).rfind(c.says, 0), 0U)
-            << number_help(c.number, c.shaders);
+        EXPECT_EQ(number_help(snapshot_of_scene(), c.number, c.shaders).rfind(c.says, 0), 0U)
+            << number_help(snapshot_of_scene(), c.number, c.shaders);
     }
     light_pos[3] = 0;
-    EXPECT_EQ(number_help(LIGHT_W, false),
+    EXPECT_EQ(number_help(snapshot_of_scene(), LIGHT_W, false),
               "w = 0: parallel rays from the direction (0.00, 3.00, 0.00)");
-    EXPECT_EQ(number_help(LIGHT_X, false).rfind("direction x", 0), 0U);
+    EXPECT_EQ(number_help(snapshot_of_scene(), LIGHT_X, false).rfind("direction x", 0), 0U);
     apply_key('4');
     EXPECT_EQ(light_pos[3], 1.0F) << "a light key makes it a point light again";
-    EXPECT_EQ(number_help(LIGHT_W, false), "w = 1: at the origin a light has no direction");
+    EXPECT_EQ(number_help(snapshot_of_scene(), LIGHT_W, false),
+              "w = 1: at the origin a light has no direction");
 }
 
 // While the light's call is moved it stands in none of its places: its own place shows what
@@ -377,9 +380,9 @@ TEST(Listing, WhileTheCallIsLiftedItsPlaceShowsAsTheOthers)
             start_scene();
             light_mode = mode;
             const std::vector<panel_line> on =
-                listing_lines(shaders ? "GLSL 3.30 core" : "", false);
+                listing_lines(snapshot_of_scene(), shaders ? "GLSL 3.30 core" : "", false);
             const std::vector<panel_line> lifted =
-                listing_lines(shaders ? "GLSL 3.30 core" : "", true);
+                listing_lines(snapshot_of_scene(), shaders ? "GLSL 3.30 core" : "", true);
             ASSERT_EQ(lifted.size(), on.size());
             std::vector<int> shown_places;
             for (std::size_t i = 0; i < lifted.size(); ++i) {
@@ -391,7 +394,7 @@ TEST(Listing, WhileTheCallIsLiftedItsPlaceShowsAsTheOthers)
                 if (!on[i].marked) {
                     EXPECT_EQ(lifted[i].text, on[i].text);
                 } else {
-                    EXPECT_EQ(lifted_call(shaders).text, on[i].text);
+                    EXPECT_EQ(lifted_call(snapshot_of_scene(), shaders).text, on[i].text);
                     EXPECT_EQ(on[i].place, place_of_mode(mode));
                 }
             }
@@ -434,7 +437,7 @@ TEST(LightInWorld, IsWhereEachModePutsTheLight)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         light_mode = c.mode;
-        const vec3 got = as_vec(light_in_world().position);
+        const vec3 got = as_vec(light_in_world(snapshot_of_scene()).position);
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_NEAR(got[i], c.expected[i], 1e-5);
         }
@@ -442,9 +445,9 @@ TEST(LightInWorld, IsWhereEachModePutsTheLight)
     // In the viewpoint mode the light is the same distance from the eye as light_pos from the
     // origin, and moves when the eye moves.
     light_mode = LIGHT_VIEWPOINT;
-    const vec3 before = as_vec(light_in_world().position);
+    const vec3 before = as_vec(light_in_world(snapshot_of_scene()).position);
     apply_key('O');
-    const vec3 after = as_vec(light_in_world().position);
+    const vec3 after = as_vec(light_in_world(snapshot_of_scene()).position);
     EXPECT_NEAR(after[0], 0, 1e-6);
     EXPECT_NEAR(after[1], 0, 1e-6);
     EXPECT_NEAR(after[2], 5 + 3, 1e-6);

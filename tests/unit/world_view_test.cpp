@@ -12,13 +12,11 @@
 #include "input/commands.h"
 #include "scene_math.h"
 #include "scene_start.h"
-#include "teaching/mouse/drag.h"
+#include "teaching/events/drag.h"
 #include "teaching/world/world_camera.h"
 #include "teaching/world/world_layout.h"
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 vec3 as_vec(const glm::dvec3& p) { return {p.x, p.y, p.z}; }
 
@@ -89,14 +87,14 @@ TEST(Zoomed, ReachesTheCubesInEvenStepsAndCountsNoNotchPastALimit)
     for (const double aspect : {0.7, 1.0, 2.0}) {
         SCOPED_TRACE(aspect);
         const world_view_state start = WORLD_VIEW_START;
-        const double at_start = world_camera_for(start, aspect, 1.0).distance;
+        const double at_start = world_camera_for(snapshot_of_scene(), start, aspect, 1.0).distance;
         const int in_most = zoom_in_most(aspect);
         ASSERT_GE(in_most, 4) << "the wheel must take the view well in";
         world_view_state v = start;
         double before = at_start;
         for (int notch = 1; notch <= 30; ++notch) {
             v = zoomed(v, 1, aspect);
-            const double d = world_camera_for(v, aspect, 1.0).distance;
+            const double d = world_camera_for(snapshot_of_scene(), v, aspect, 1.0).distance;
             if (notch <= in_most) {
                 EXPECT_NEAR(d, before * std::pow(2.0, -0.25), 1e-9 * d) << notch;
             } else {
@@ -109,7 +107,9 @@ TEST(Zoomed, ReachesTheCubesInEvenStepsAndCountsNoNotchPastALimit)
         const double share = 1.0 / (2 * before * std::tan(20.0 * PI / 180));
         EXPECT_LE(share, 1.0 / 3.5 + 1e-9);
         EXPECT_GT(share, 1.0 / 3.5 * std::pow(2.0, -0.25));
-        EXPECT_GT(world_camera_for(zoomed(v, -1, aspect), aspect, 1.0).distance, before)
+        EXPECT_GT(
+            world_camera_for(snapshot_of_scene(), zoomed(v, -1, aspect), aspect, 1.0).distance,
+            before)
             << "one notch out after thirty in";
         for (int i = 0; i < in_most; ++i) {
             v = zoomed(v, -1, aspect);
@@ -119,7 +119,9 @@ TEST(Zoomed, ReachesTheCubesInEvenStepsAndCountsNoNotchPastALimit)
         EXPECT_EQ(v.tilt, start.tilt);
         EXPECT_EQ(zoomed(start, -1000, aspect).zoom, -ZOOM_OUT_MOST);
         EXPECT_EQ(zoomed(start, 2147483647, aspect).zoom, in_most);
-        EXPECT_NEAR(world_camera_for(zoomed(start, -ZOOM_OUT_MOST, aspect), aspect, 1.0).distance,
+        EXPECT_NEAR(world_camera_for(snapshot_of_scene(), zoomed(start, -ZOOM_OUT_MOST, aspect),
+                                     aspect, 1.0)
+                        .distance,
                     at_start * 8, 1e-9 * at_start);
     }
 }
@@ -131,7 +133,7 @@ TEST(WorldCamera, StandsWhereTheTurnAndTiltPutIt)
     for (const world_view_state v :
          {WORLD_VIEW_START, world_view_state{0, 0, 0}, world_view_state{180, 170, 0},
           world_view_state{719, -170, 3}}) {
-        const world_camera c = world_camera_for(v, 1.5, 1.0);
+        const world_camera c = world_camera_for(snapshot_of_scene(), v, 1.5, 1.0);
         const vec3 d = expected_direction(v);
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_NEAR(c.position[static_cast<int>(i)], c.distance * d[i], 1e-9 * c.distance);
@@ -150,7 +152,7 @@ TEST(WorldCamera, StartsWithTheEyeTheAxesAndEveryLightPresetInView)
     for (const double aspect : {0.875, 1.0, 1.6, 2.0, 3.5}) {
         SCOPED_TRACE(aspect);
         start_scene();
-        const world_camera c = world_camera_for(WORLD_VIEW_START, aspect, 2.0);
+        const world_camera c = world_camera_for(snapshot_of_scene(), WORLD_VIEW_START, aspect, 2.0);
         EXPECT_TRUE(inside(in_view(c, {HOME_X, HOME_Y, HOME_Z}))) << "eye";
         for (const vec3& end : {vec3{3, 0, 0}, vec3{-3, 0, 0}, vec3{0, 3, 0}, vec3{0, -3, 0},
                                 vec3{0, 0, 3}, vec3{0, 0, -3}}) {
@@ -162,9 +164,11 @@ TEST(WorldCamera, StartsWithTheEyeTheAxesAndEveryLightPresetInView)
                 light_mode = mode;
                 for (int angle = 0; angle <= 360; angle += 30) {
                     light_angle = static_cast<float>(angle);
-                    const world_camera now = world_camera_for(WORLD_VIEW_START, aspect, 2.0);
+                    const world_camera now =
+                        world_camera_for(snapshot_of_scene(), WORLD_VIEW_START, aspect, 2.0);
                     if (mode != LIGHT_VIEWPOINT) {
-                        EXPECT_TRUE(inside(in_view(now, as_vec(light_in_world().position))))
+                        EXPECT_TRUE(inside(
+                            in_view(now, as_vec(light_in_world(snapshot_of_scene()).position))))
                             << preset << " mode " << mode << " angle " << angle;
                     }
                     EXPECT_EQ(now.distance, c.distance);
@@ -203,7 +207,8 @@ TEST(WorldView, ShowsTheEyeAndTheLightOrPointsToThem)
                         SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y) + ", " +
                                      std::to_string(z) + " mode " + std::to_string(mode));
                         const world_view_layout world =
-                            lay_out_world(v, view, {0, 0, 500, 300}, 12, 300, "", even_width);
+                            lay_out_world(snapshot_of_scene(), v, view, {0, 0, 500, 300}, 12, 300,
+                                          "", even_width);
                         const world_camera& c = world.camera;
                         ASSERT_TRUE(std::isfinite(c.distance) && c.near_plane > 0);
                         const struct {
@@ -211,7 +216,8 @@ TEST(WorldView, ShowsTheEyeAndTheLightOrPointsToThem)
                             vec3 at;
                             label_colour colour;
                         } things[] = {{world.eye_shown, {x, y, z}, label_colour::eye},
-                                      {world.light_shown, as_vec(light_in_world().position),
+                                      {world.light_shown,
+                                       as_vec(light_in_world(snapshot_of_scene()).position),
                                        label_colour::light}};
                         for (const auto& thing : things) {
                             const window_point p = in_view(c, thing.at);
@@ -252,7 +258,7 @@ TEST(WorldCamera, ADirectionsRaysRunAlongItsDirection)
     for (int mode = 0; mode < 3; ++mode) {
         light_mode = mode;
         light_angle = 40;
-        const light_place light = light_in_world();
+        const light_place light = light_in_world(snapshot_of_scene());
         ASSERT_TRUE(light.directional);
         const glm::dvec3 along = light.position / glm::length(light.position);
         const ray_segments rays = rays_of(light);
@@ -284,7 +290,7 @@ TEST(WorldDrag, FollowsThePointerAndComesBackExactly)
     EXPECT_TRUE(drag_to(teaching, 100, 100));
     EXPECT_EQ(teaching.world_view.turn, start.turn);
     EXPECT_EQ(teaching.world_view.tilt, start.tilt);
-    end_drag(teaching);
+    end_drag(teaching.drag);
     EXPECT_FALSE(drag_to(teaching, 300, 300));
     EXPECT_EQ(cam_x, HOME_X);
     EXPECT_EQ(light_pos[1], LIGHT_DISTANCE);

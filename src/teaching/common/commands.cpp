@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "app/extras.h"
-#include "teaching/common/state.h"
 
 const mouse_row mouse_rows[MOUSE_ROW_COUNT] = {
     {"drag", "a number of F2's calls: up or right raises it"},
@@ -16,27 +15,51 @@ const mouse_row mouse_rows[MOUSE_ROW_COUNT] = {
 
 namespace {
 
-void toggle_key_panel() { teaching.shown[PANEL_KEYS] = !teaching.shown[PANEL_KEYS]; }
-void toggle_call_panel() { teaching.shown[PANEL_CALLS] = !teaching.shown[PANEL_CALLS]; }
-void toggle_world_view() { teaching.shown[PANEL_WORLD] = !teaching.shown[PANEL_WORLD]; }
-void toggle_shaders() { teaching.shaders_wanted = !teaching.shaders_wanted; }
-void reset_world_view() { teaching.world_view = WORLD_VIEW_START; }
-void toggle_full_screen() { teaching.full_screen_wanted = !teaching.full_screen_wanted; }
-void ask_for_a_copy() { teaching.copy_asked = true; }
+// A teaching key's row: as the lists show it, and what it does to the teaching state and asks
+// of the desktop. The lists take listed, whose run is nullptr: the command runs on the state.
+struct teaching_command {
+    command listed;
+    void (*run)(teaching_state& state);
+    unsigned follows;
+};
 
-const command teaching_table[] = {
-    {"F1", KEY_F1, toggle_key_panel, "Keys", "show or hide the list of keys, in the window"},
-    {"F2", KEY_F2, toggle_call_panel, "Light calls",
-     "show or hide the calls that place the camera and the light"},
-    {"F3", KEY_F3, toggle_world_view, "World view",
-     "show or hide the world view beside the eye's view"},
-    {"F4", KEY_F4, toggle_shaders, "Shaders",
-     "draw the lit cubes with shaders, or with the fixed pipeline"},
-    {"Home", KEY_HOME, reset_world_view, "World view as it started",
-     "the world view turned and zoomed as it started"},
-    {"F11", KEY_F11, toggle_full_screen, "Full screen",
-     "fill the screen, or give the window back its size and place"},
-    {"\x03", 0, ask_for_a_copy, "Copy the calls", "copy the calls of F2 to the clipboard, as code"},
+void toggle_key_panel(teaching_state& s) { s.shown[PANEL_KEYS] = !s.shown[PANEL_KEYS]; }
+void toggle_call_panel(teaching_state& s) { s.shown[PANEL_CALLS] = !s.shown[PANEL_CALLS]; }
+void toggle_world_view(teaching_state& s) { s.shown[PANEL_WORLD] = !s.shown[PANEL_WORLD]; }
+void toggle_shaders(teaching_state& s) { s.shaders_wanted = !s.shaders_wanted; }
+void reset_world_view(teaching_state& s) { s.world_view = WORLD_VIEW_START; }
+void toggle_full_screen(teaching_state& s)
+{
+    s.window.full_screen_wanted = !s.window.full_screen_wanted;
+}
+void ask_for_a_copy(teaching_state& /*s*/) {}
+
+const teaching_command teaching_table[] = {
+    {{"F1", KEY_F1, nullptr, "Keys", "show or hide the list of keys, in the window"},
+     toggle_key_panel,
+     FOLLOW_MENU},
+    {{"F2", KEY_F2, nullptr, "Light calls",
+      "show or hide the calls that place the camera and the light"},
+     toggle_call_panel,
+     FOLLOW_MENU},
+    {{"F3", KEY_F3, nullptr, "World view", "show or hide the world view beside the eye's view"},
+     toggle_world_view,
+     FOLLOW_WORLD_VIEW | FOLLOW_MENU},
+    {{"F4", KEY_F4, nullptr, "Shaders",
+      "draw the lit cubes with shaders, or with the fixed pipeline"},
+     toggle_shaders,
+     FOLLOW_SHADERS | FOLLOW_MENU},
+    {{"Home", KEY_HOME, nullptr, "World view as it started",
+      "the world view turned and zoomed as it started"},
+     reset_world_view,
+     FOLLOW_NOTHING},
+    {{"F11", KEY_F11, nullptr, "Full screen",
+      "fill the screen, or give the window back its size and place"},
+     toggle_full_screen,
+     FOLLOW_FULL_SCREEN | FOLLOW_MENU},
+    {{"\x03", 0, nullptr, "Copy the calls", "copy the calls of F2 to the clipboard, as code"},
+     ask_for_a_copy,
+     FOLLOW_COPY},
 };
 
 // The keys that turn something on and off, and whether it is on.
@@ -48,8 +71,19 @@ const struct {
     {KEY_F2, [](const teaching_state& s) { return s.shown[PANEL_CALLS]; }},
     {KEY_F3, [](const teaching_state& s) { return s.shown[PANEL_WORLD]; }},
     {KEY_F4, [](const teaching_state& s) { return s.shaders_wanted; }},
-    {KEY_F11, [](const teaching_state& s) { return s.full_screen_wanted; }},
+    {KEY_F11, [](const teaching_state& s) { return s.window.full_screen_wanted; }},
 };
+
+template <typename Matches> key_reaction run_row(teaching_state& state, Matches matches)
+{
+    for (const teaching_command& row : teaching_table) {
+        if (matches(row.listed)) {
+            row.run(state);
+            return {true, row.follows};
+        }
+    }
+    return {false, FOLLOW_NOTHING};
+}
 
 // Minus signs escaped, which troff would otherwise print as hyphens; a help's second line joins
 // the first, as troff fills the paragraph anyway.
@@ -82,9 +116,9 @@ std::vector<const command*> all_commands()
 {
     std::vector<const command*> rows;
     for (const command& row : key_commands()) {
-        if (row.run == nullptr) {
-            for (const command& teaching_row : teaching_table) {
-                rows.push_back(&teaching_row);
+        if (static_cast<unsigned char>(row.keys[0]) == KEY_ESCAPE) {
+            for (const teaching_command& teaching_row : teaching_table) {
+                rows.push_back(&teaching_row.listed);
             }
         }
         rows.push_back(&row);
@@ -104,17 +138,16 @@ std::string key_names(const command& row)
     return names;
 }
 
-bool run_teaching_key(unsigned char key)
+key_reaction run_teaching_key(teaching_state& state, unsigned char key)
 {
-    const command* const row =
-        std::find_if(std::begin(teaching_table), std::end(teaching_table), [key](const command& c) {
-            return c.special == 0 && static_cast<unsigned char>(c.keys[0]) == key;
-        });
-    if (row == std::end(teaching_table)) {
-        return false;
-    }
-    row->run();
-    return true;
+    return run_row(state, [key](const command& c) {
+        return c.special == 0 && static_cast<unsigned char>(c.keys[0]) == key;
+    });
+}
+
+key_reaction run_special_key(teaching_state& state, int code)
+{
+    return run_row(state, [code](const command& c) { return c.special != 0 && c.special == code; });
 }
 
 std::string state_of(const command& row, const teaching_state& state)
@@ -127,16 +160,12 @@ std::string state_of(const command& row, const teaching_state& state)
     return "";
 }
 
-bool run_special_key(int code)
+std::string menu_label(const command& row, const teaching_state& state)
 {
-    const command* const row =
-        std::find_if(std::begin(teaching_table), std::end(teaching_table),
-                     [code](const command& c) { return c.special != 0 && c.special == code; });
-    if (row == std::end(teaching_table)) {
-        return false;
-    }
-    row->run();
-    return true;
+    const std::string keys = key_names(row);
+    const std::string now = state_of(row, state);
+    return std::string(row.label) + " (" + keys.substr(0, keys.find(',')) + ")" +
+           (now.empty() ? "" : ": " + now);
 }
 
 void write_key_help(std::FILE* out)

@@ -27,19 +27,37 @@ std::vector<const command*> all_commands();
 // The keys of a row as the lists name them: "S, s", "space", "Escape", "F1".
 std::string key_names(const command& row);
 
-// Runs the command of a teaching key; false, changing nothing, for every other special key.
-bool run_special_key(int code);
+// What a teaching key asks of the desktop besides a frame, a bit each.
+enum follow_bit : unsigned {
+    FOLLOW_NOTHING = 0,
+    FOLLOW_WORLD_VIEW = 1U << 0,   // F3: the window widened or given back
+    FOLLOW_FULL_SCREEN = 1U << 1,  // F11
+    FOLLOW_SHADERS = 1U << 2,      // F4: the shader program built, the first time
+    FOLLOW_MENU = 1U << 3,         // the menu's entries say again what is on
+    FOLLOW_COPY = 1U << 4,         // Ctrl+C: the frame's listing on the clipboard
+};
+
+// A teaching key's command on the teaching state: what it did, and what the desktop is to
+// follow; nothing at all for every other key.
+struct key_reaction {
+    bool ran;
+    unsigned follows;
+};
+
+// GLUT's code of a special key, or a character that GLUT's keyboard callback has: Ctrl+C is 3.
+key_reaction run_special_key(teaching_state& state, int code);
+key_reaction run_teaching_key(teaching_state& state, unsigned char key);
 
 // Ctrl+C, as GLUT's keyboard callback has it: the character 3.
 constexpr char CTRL_C = 3;
 
-// Runs the command of a teaching key that is a character (Ctrl+C), beside the keyboard's own
-// command for it; false for every other character.
-bool run_teaching_key(unsigned char key);
-
 // "on" or "off" for a command that turns something on and off, in the state; empty for every
 // other.
 std::string state_of(const command& row, const teaching_state& state);
+
+// The menu's entry for a row: "Next light placement (L)", and for what turns on and off,
+// "Shaders (F4): on".
+std::string menu_label(const command& row, const teaching_state& state);
 
 // What the mouse does, after the keys in the lists: the buttons, and what they do.
 struct mouse_row {

@@ -56,4 +56,16 @@ Matrix light_to_eye(const call_place& place, const Matrix& view, const Matrix& o
     return m;
 }
 
+// The matrix from the light's coordinates to the world's: the orbit where the row has it, after
+// eye_to_world where the light is given in eye coordinates.
+template <typename Matrix>
+Matrix light_to_world(const call_place& place, const Matrix& eye_to_world, const Matrix& orbit)
+{
+    Matrix m = place.through_view ? Matrix(1) : eye_to_world;
+    if (place.through_orbit) {
+        m = m * orbit;
+    }
+    return m;
+}
+
 #endif

@@ -1,6 +1,6 @@
 // What the teaching layer adds to the scene state, in one struct: what the function keys show,
-// where the pointer is and what it drags, and how the world view is turned. Input changes it;
-// the layout and the drawing read it. No GL.
+// the window as the program has asked for it, where the pointer is and what it drags, and how
+// the world view is turned. The events change it; the layout and the drawing read it. No GL.
 #ifndef ORVENA_TEACHING_COMMON_STATE_H
 #define ORVENA_TEACHING_COMMON_STATE_H
 
@@ -55,56 +55,84 @@ struct mouse_drag {
     int from_place = 0;
 };
 
-// F3's widening of a window that is neither maximised nor full screen: the eye's view keeps
-// the window's width from before, and the world view takes what was added.
-struct window_widening {
-    int eye_width = 0;  // the width before F3; 0 while the window is not widened
-    int width = 0;      // the size asked for
-    int height = 0;
-    bool moved = false;  // moved left to stay on the screen, from x, y: the frame's corner
+// Ends the drag, if one is under way; the value and the view stay.
+void end_drag(mouse_drag& drag);
+
+// A window's place and size as GLUT sets them: the corner of its frame, where a window manager
+// frames it, and the size of what it draws in.
+struct window_box {
     int x = 0;
     int y = 0;
-};
-
-// A size asked of the window that its reshape has not brought yet: what the window will be,
-// where a quick F3 after another asks the window server what it was.
-struct asked_size {
-    int width = 0;  // 0 when nothing is on its way
+    int width = 0;
     int height = 0;
 };
+
+// The window as the program has asked for it. A plain window is one that neither fills the
+// screen nor is maximised: it has the place and size plain gives, which F3 widens to hold the
+// world view beside the eye's view (which keeps unwidened's width) and gives back.
+struct window_state {
+    int width = 0;  // as the last reshape gave it: what the frames are drawn for
+    int height = 0;
+    bool full_screen_wanted = false;  // F11
+    bool filled_by_window_manager = false;
+    // Whether the window filled the screen or was maximised at the last reshape: a reshape out
+    // of that state, which the window manager makes with the size it kept, brings plain back.
+    bool was_filled = false;
+    window_box plain;
+    bool widened = false;
+    window_box unwidened;
+    // A size asked of the window that its reshape has not brought yet, 0 wide when none is on
+    // its way: sizes on the way to it are not the user's.
+    int asked_width = 0;
+    int asked_height = 0;
+};
+
+// The window took this size: what was asked of it has come, or is on its way; once it has
+// come, a size of a plain window that the program did not ask for is the user's, and a widening
+// is over (the world view stays, sharing the window).
+void note_window_size(window_state& window, int width, int height, bool filled);
+
+// Ctrl+C and Ctrl+L put the frame on screen on the clipboard: its listing, or the command line
+// that opens it.
+enum class copy_kind { none, listing, lesson };
 
 struct teaching_state {
     bool shown[PANEL_COUNT] = {};
     // F4: the lit cubes drawn by the shader program; and whether it is built, which the first F4
     // tries, from which pair of shaders ("GLSL 3.30 core", "GLSL 1.10"), and where it cannot
-    // be, why, for a line in the window.
+    // be, why, for a line in the window. Tried once: built, or a notice.
     bool shaders_wanted = false;
     bool shaders_built = false;
     std::string shader_pair;
     std::string shader_notice;
-    // F11: the window to fill the screen.
-    bool full_screen_wanted = false;
-    window_widening widened;
-    asked_size asked;
-    // Ctrl+C: the listing of the frame on screen asked for on the clipboard, not yet put there.
-    bool copy_asked = false;
+    window_state window;
+    // A copy asked for before the first frame, which is made once one is on screen.
+    copy_kind copy_asked = copy_kind::none;
+    bool menu_open = false;  // the right button's menu, which takes the keys meanwhile
     pointer_place pointer = {false, 0, 0};
     mouse_drag drag;
     world_view_state world_view = WORLD_VIEW_START;
 };
 
-// The program's one teaching state, which the keys, the menu and the mouse change.
+// The program's one teaching state, which the events change.
 extern teaching_state teaching;
-
-// The window took this size: what was asked of it has come, or is on its way; once it has
-// come, a size that is not the one F3 asked for, while the window is not filling the screen, is
-// the user's (or the window manager's), and the widening is over; the world view stays.
-void note_window_size(teaching_state& state, int width, int height);
 
 // Whether the cubes are drawn by the shaders now: wanted, and built.
 inline bool shaders_drawing(const teaching_state& state)
 {
     return state.shaders_wanted && state.shaders_built;
+}
+
+// Whether F4 has been tried: the program built, or a notice of why it cannot be.
+inline bool shaders_tried(const teaching_state& state)
+{
+    return state.shaders_built || !state.shader_notice.empty();
+}
+
+// The pair that draws the cubes, "" for the fixed pipeline.
+inline std::string drawing_pair(const teaching_state& state)
+{
+    return shaders_drawing(state) ? state.shader_pair : std::string();
 }
 
 #endif

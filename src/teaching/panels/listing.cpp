@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/orvena.h"
 #include "teaching/common/places.h"
 
 namespace {
@@ -59,120 +58,117 @@ panel_line made_if(bool made, const std::string& text)
 
 panel_line read_back_line(filled_from filled) { return {"", false, {}, filled, false, NO_PLACE}; }
 
-bool directional() { return light_pos[3] == 0; }
-
 const place_words& words(const call_place& place, bool shaders)
 {
     return shaders ? place.shaders : place.fixed_pipeline;
 }
 
 // The place's line: the call where the mode makes it, and unless it is lifted; else a comment.
-panel_line place_line(int place, bool shaders, bool call_lifted)
+panel_line place_line(const frame_snapshot& frame, int place, bool shaders, bool call_lifted)
 {
     const place_words& w = words(places[place], shaders);
-    const bool here = place == place_of_mode(light_mode) && !call_lifted;
+    const bool here = place == place_of_mode(frame.light_mode) && !call_lifted;
     return {here ? w.call : w.elsewhere, here, {}, filled_from::nothing, !here, place};
 }
 
-std::string position_text()
+std::string position_text(const frame_snapshot& frame)
 {
-    return format("(%.2f, %.2f, %.2f)", shown(light_pos[0]), shown(light_pos[1]),
-                  shown(light_pos[2]));
+    return format("(%.2f, %.2f, %.2f)", shown(frame.light.x), shown(frame.light.y),
+                  shown(frame.light.z));
 }
 
 const char* const coordinate_names[] = {"x", "y", "z"};
 
-std::string four_numbers(const char* pattern, const float v[4])
+std::string four_numbers(const char* pattern, const float* v)
 {
     return format(pattern, shown(v[0]), shown(v[1]), shown(v[2]), shown(v[3]));
 }
 
 // The eye's three numbers or the light's four, each where the mouse finds it, between commas;
 // float literals unless told otherwise.
-line_of& numbers(line_of& line, number_id first, int count, const float* values,
-                 const char* suffix = "f")
+template <typename Vector>
+line_of& numbers(line_of& line, number_id first, const Vector& values, const char* suffix = "f")
 {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < Vector::length(); ++i) {
         line.text(i == 0 ? "" : ", ").number(static_cast<number_id>(first + i), values[i], suffix);
     }
     return line;
 }
 
-std::vector<panel_line> fixed_pipeline_lines(bool call_lifted)
+std::string axis_numbers(const frame_snapshot& frame)
 {
-    const bool moving = place_for(light_mode).through_orbit;
-    const float eye[3] = {cam_x, cam_y, cam_z};
+    return format("%.2ff, %.2ff, %.2ff", shown(frame.light_axis.x), shown(frame.light_axis.y),
+                  shown(frame.light_axis.z));
+}
+
+std::vector<panel_line> fixed_pipeline_lines(const frame_snapshot& frame, bool call_lifted)
+{
+    const call_place& place = place_for(frame.light_mode);
+    const bool moving = place.through_orbit;
     line_of array;
     array.text("GLfloat light_pos[] = { ");
-    numbers(array, LIGHT_X, 4, light_pos).text(" };");
+    numbers(array, LIGHT_X, frame.light).text(" };");
     // gluLookAt takes doubles: its numbers without the f.
     line_of camera;
     camera.text("gluLookAt(");
-    numbers(camera, EYE_X, 3, eye, "").text(",  0, 0, 0,  0, 1, 0);");
-    return {
-        plain("This frame places the camera and the light with:"),
-        array.done(),
-        plain("glMatrixMode(GL_MODELVIEW);"),
-        plain("glLoadIdentity();"),
-        place_line(0, false, call_lifted),
-        camera.done(),
-        place_line(1, false, call_lifted),
-        made_if(moving, "glPushMatrix();"),
-        made_if(moving, format("glRotatef(%.2ff, %.2ff, %.2ff, %.2ff);", shown(light_angle),
-                               shown(light_axis[0]), shown(light_axis[1]), shown(light_axis[2]))),
-        place_line(2, false, call_lifted),
-        made_if(moving, "glPopMatrix();"),
-        read_back_line(filled_from::kept),
-        plain(directional() ? place_for(light_mode).fixed_pipeline.taken_direction
-                            : place_for(light_mode).fixed_pipeline.taken)};
+    numbers(camera, EYE_X, frame.eye, "").text(",  0, 0, 0,  0, 1, 0);");
+    return {plain("This frame places the camera and the light with:"),
+            array.done(),
+            plain("glMatrixMode(GL_MODELVIEW);"),
+            plain("glLoadIdentity();"),
+            place_line(frame, 0, false, call_lifted),
+            camera.done(),
+            place_line(frame, 1, false, call_lifted),
+            made_if(moving, "glPushMatrix();"),
+            made_if(moving, format("glRotatef(%.2ff, ", shown(frame.light_angle)) +
+                                axis_numbers(frame) + ");"),
+            place_line(frame, 2, false, call_lifted),
+            made_if(moving, "glPopMatrix();"),
+            read_back_line(filled_from::kept),
+            plain(directional(frame) ? place.fixed_pipeline.taken_direction
+                                     : place.fixed_pipeline.taken)};
 }
 
-std::vector<panel_line> shader_lines(const std::string& pair, bool call_lifted)
+std::vector<panel_line> shader_lines(const frame_snapshot& frame, const std::string& pair,
+                                     bool call_lifted)
 {
-    const bool moving = place_for(light_mode).through_orbit;
-    const float eye[3] = {cam_x, cam_y, cam_z};
+    const call_place& place = place_for(frame.light_mode);
+    const bool moving = place.through_orbit;
     line_of light;
     light.text("glm::vec4 light_pos(");
-    numbers(light, LIGHT_X, 4, light_pos).text(");");
+    numbers(light, LIGHT_X, frame.light).text(");");
     line_of camera;
     camera.text("glm::vec3 eye(");
-    numbers(camera, EYE_X, 3, eye).text(");");
+    numbers(camera, EYE_X, frame.eye).text(");");
     return {plain("This frame gives the " + pair + " shaders the light with:"),
             light.done(),
             camera.done(),
             plain("glm::mat4 view = glm::lookAt(eye, glm::vec3(0), glm::vec3(0, 1, 0));"),
-            made_if(moving, format("float angle = glm::radians(%.2ff);", shown(light_angle))),
-            made_if(moving, format("glm::vec3 axis(%.2ff, %.2ff, %.2ff);", shown(light_axis[0]),
-                                   shown(light_axis[1]), shown(light_axis[2]))),
+            made_if(moving, format("float angle = glm::radians(%.2ff);", shown(frame.light_angle))),
+            made_if(moving, "glm::vec3 axis(" + axis_numbers(frame) + ");"),
             made_if(moving, "glm::mat4 orbit = glm::rotate(glm::mat4(1), angle, axis);"),
-            place_line(0, true, call_lifted),
-            place_line(1, true, call_lifted),
-            place_line(2, true, call_lifted),
+            place_line(frame, 0, true, call_lifted),
+            place_line(frame, 1, true, call_lifted),
+            place_line(frame, 2, true, call_lifted),
             plain("glUniform4fv(light_eye_at, 1, glm::value_ptr(light_eye));"),
             read_back_line(filled_from::held),
-            plain(directional() ? place_for(light_mode).shaders.taken_direction
-                                : place_for(light_mode).shaders.taken)};
+            plain(directional(frame) ? place.shaders.taken_direction : place.shaders.taken)};
 }
 
 }  // namespace
 
-std::vector<panel_line> listing_lines(const std::string& shader_pair, bool call_lifted)
+std::vector<panel_line> listing_lines(const frame_snapshot& frame, const std::string& shader_pair,
+                                      bool call_lifted)
 {
-    return shader_pair.empty() ? fixed_pipeline_lines(call_lifted)
-                               : shader_lines(shader_pair, call_lifted);
+    return shader_pair.empty() ? fixed_pipeline_lines(frame, call_lifted)
+                               : shader_lines(frame, shader_pair, call_lifted);
 }
 
-panel_line lifted_call(bool shaders)
+panel_line lifted_call(const frame_snapshot& frame, bool shaders)
 {
-    panel_line line = plain(words(place_for(light_mode), shaders).call);
+    panel_line line = plain(words(place_for(frame.light_mode), shaders).call);
     line.marked = true;
     return line;
-}
-
-bool no_direction()
-{
-    return std::fabs(light_pos[0]) < 0.05F && std::fabs(light_pos[1]) < 0.05F &&
-           std::fabs(light_pos[2]) < 0.05F;
 }
 
 std::string kept_line(const float kept[4])
@@ -185,14 +181,14 @@ std::string held_line(const float held[4])
     return four_numbers("// handed to the shader: (%.2f, %.2f, %.2f, %.2f)", held);
 }
 
-std::string listing_text(const std::string& shader_pair, const float kept[4], const float held[4],
-                         const std::string& help)
+std::string listing_text(const frame_snapshot& frame, const std::string& shader_pair,
+                         const float kept[4], const float held[4], const std::string& help)
 {
-    std::string text =
-        format("// Orvena: the light %s, the eye at (%.2f, %.2f, %.2f)", place_for(light_mode).name,
-               shown(cam_x), shown(cam_y), shown(cam_z)) +
-        (shader_pair.empty() ? "" : ", in " + shader_pair + " shaders") + "\n";
-    const std::vector<panel_line> lines = listing_lines(shader_pair, false);
+    std::string text = format("// Orvena: the light %s, the eye at (%.2f, %.2f, %.2f)",
+                              place_for(frame.light_mode).name, shown(frame.eye.x),
+                              shown(frame.eye.y), shown(frame.eye.z)) +
+                       (shader_pair.empty() ? "" : ", in " + shader_pair + " shaders") + "\n";
+    const std::vector<panel_line> lines = listing_lines(frame, shader_pair, false);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const panel_line& line = lines[i];
         text += (i == 0 ? "// " : "") +
@@ -217,25 +213,25 @@ std::string drop_help(int from_place, int drop)
     return std::string("let go here and the light is ") + places[drop].name;
 }
 
-std::string number_help(number_id number, bool shaders)
+std::string number_help(const frame_snapshot& frame, number_id number, bool shaders)
 {
-    const call_place& place = place_for(light_mode);
+    const call_place& place = place_for(frame.light_mode);
     const place_words& w = words(place, shaders);
     if (number == NO_NUMBER) {
         return "drag a number; click w for a point light or a direction";
     }
     if (number == LIGHT_W) {
-        if (directional()) {
-            return "w = 0: parallel rays from the direction " + position_text();
+        if (directional(frame)) {
+            return "w = 0: parallel rays from the direction " + position_text(frame);
         }
-        if (no_direction()) {
+        if (no_direction(frame.light)) {
             return "w = 1: at the origin a light has no direction";
         }
-        return "w = 1: a point at " + position_text() + w.coordinates;
+        return "w = 1: a point at " + position_text(frame) + w.coordinates;
     }
     if (number <= EYE_Z) {
         return std::string("eye ") + coordinate_names[number - EYE_X] + place.eye_help;
     }
-    return std::string(directional() ? "direction " : "light ") +
+    return std::string(directional(frame) ? "direction " : "light ") +
            coordinate_names[number - LIGHT_X] + w.light_help;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "teaching/common/frame_snapshot.h"
 #include "teaching/common/number_id.h"
 #include "teaching/common/places.h"
 
@@ -39,10 +40,11 @@ constexpr std::size_t LISTING_LINES = 14;
 // The fixed pipeline's calls, or under F4 what the program hands the shaders of the pair named
 // ("GLSL 3.30 core"; empty for the fixed pipeline), without the help line. With the call lifted,
 // as while the mouse moves it, its own place shows what the other places show.
-std::vector<panel_line> listing_lines(const std::string& shader_pair, bool call_lifted);
+std::vector<panel_line> listing_lines(const frame_snapshot& frame, const std::string& shader_pair,
+                                      bool call_lifted);
 
 // The light's call alone, as it follows the pointer while it is moved.
-panel_line lifted_call(bool shaders);
+panel_line lifted_call(const frame_snapshot& frame, bool shaders);
 
 // The read-back lines' text, from what glGetLightfv or glGetUniformfv read back in the frame.
 std::string kept_line(const float kept[4]);
@@ -52,15 +54,11 @@ std::string held_line(const float held[4]);
 // it uses are declared: a comment that says where it came from (Orvena, the mode, the eye), the
 // title as a comment, the lines with what OpenGL kept (or what was handed to the shaders) filled
 // in, and the help line as a comment; each line ends with a newline.
-std::string listing_text(const std::string& shader_pair, const float kept[4], const float held[4],
-                         const std::string& help);
-
-// Whether light_pos x, y and z all lie within half a step of the mouse's drag (0.1) from zero:
-// a light there gives no direction, so w stays 1.
-bool no_direction();
+std::string listing_text(const frame_snapshot& frame, const std::string& shader_pair,
+                         const float kept[4], const float held[4], const std::string& help);
 
 // What the number is and how this frame takes it; for NO_NUMBER, how to use the panel.
-std::string number_help(number_id number, bool shaders);
+std::string number_help(const frame_snapshot& frame, number_id number, bool shaders);
 
 // What the marked line does under the pointer.
 std::string call_help();

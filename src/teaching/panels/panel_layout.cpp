@@ -79,11 +79,11 @@ void place_call_lines(call_panel_layout& calls, const std::vector<panel_line>& l
 
 }  // namespace
 
-call_panel_layout lay_out_call_panel(const std::string& shader_pair, bool call_lifted,
-                                     const pixel_rect& room, float capital_most,
+call_panel_layout lay_out_call_panel(const frame_snapshot& frame, const std::string& shader_pair,
+                                     bool call_lifted, const pixel_rect& room, float capital_most,
                                      text_measure measure)
 {
-    std::vector<panel_line> lines = listing_lines(shader_pair, call_lifted);
+    std::vector<panel_line> lines = listing_lines(frame, shader_pair, call_lifted);
     // The help line, which the caller fills in once it knows what the pointer is over.
     lines.push_back({"", false, {}, filled_from::nothing, false, NO_PLACE});
     const auto indent = static_cast<float>(measure(CALL_ARROW));

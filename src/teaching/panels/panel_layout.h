@@ -69,8 +69,8 @@ constexpr float MARGIN_SHARE = 0.02F;
 // as high as its lines, which are as many in every mode, so that neither a mode, nor a drag,
 // nor the help line moves a row. With the call lifted, its place shows what the others do. The
 // help line's text is left to the caller.
-call_panel_layout lay_out_call_panel(const std::string& shader_pair, bool call_lifted,
-                                     const pixel_rect& room, float capital_most,
+call_panel_layout lay_out_call_panel(const frame_snapshot& frame, const std::string& shader_pair,
+                                     bool call_lifted, const pixel_rect& room, float capital_most,
                                      text_measure measure);
 
 // In the middle of the window, over the other panels, as large as the window allows; a key that

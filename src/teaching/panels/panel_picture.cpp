@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "render/render.h"
-#include "teaching/common/gl_pixels.h"
+#include "teaching/gl/gl_pixels.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "app/gl.h"
 #include "render/render.h"
-#include "teaching/common/gl_pixels.h"
+#include "teaching/gl/gl_pixels.h"
 #include "teaching/panels/panel_picture.h"
 
 namespace {
@@ -23,12 +23,16 @@ const float DIMMED_TEXT[4] = {0.45F, 0.45F, 0.45F, 1};
 // kept) are put together from pictures of their glyphs, and never wait for a picture to be
 // taken, which makes a software renderer finish all it has been given first; and the call panel
 // whole, once all of it has stayed the same for a frame, one rectangle instead of one a line.
-panel_picture key_picture;
-panel_picture call_pictures[LISTING_LINES];
-std::string call_lines_before[LISTING_LINES];
-panel_picture call_panel_picture;
-std::string call_panel_before;
-glyph_atlas call_glyphs;
+struct panel_pictures {
+    panel_picture keys;
+    panel_picture call_lines[LISTING_LINES];
+    std::string call_lines_before[LISTING_LINES];
+    panel_picture call_panel;
+    std::string call_panel_before;
+    glyph_atlas glyphs;
+};
+
+panel_pictures pictures;
 
 // A line from the pictures of its glyphs, or stroked where the driver could not keep them,
 // within its own band: a glyph's cell, or a parenthesis or a descender stroked, may reach a row
@@ -42,7 +46,7 @@ void draw_line(const placed_line& line, const std::string& text, const float col
         glScissor(line.band.x, line.band.y, line.band.width, line.band.height);
         glColor4fv(colour);
         if (glyphs_kept) {
-            draw_glyphs(call_glyphs, line.x, line.baseline, text.c_str());
+            draw_glyphs(pictures.glyphs, line.x, line.baseline, text.c_str());
         } else {
             draw_text(line.x, line.baseline, 0, scale, text.c_str());
         }
@@ -77,7 +81,7 @@ void draw_call_panel(const call_panel_layout& layout, number_id marked, int drop
                      const float kept[4], const float held[4])
 {
     set_text_line_width(layout.scale);
-    const bool glyphs_kept = keep_glyphs(call_glyphs, layout.scale, layout.panel);
+    const bool glyphs_kept = keep_glyphs(pictures.glyphs, layout.scale, layout.panel);
     // A picture shows the text in its colour: a place turns to the marking colour as the moved
     // call comes near it.
     std::vector<std::string> texts;
@@ -95,24 +99,25 @@ void draw_call_panel(const call_panel_layout& layout, number_id marked, int drop
                         texts.back());
         whole += shown.back() + "\n";
     }
-    if (!show_held_picture(call_panel_picture, whole, layout.panel)) {
+    if (!show_held_picture(pictures.call_panel, whole, layout.panel)) {
         fill_margins(layout);
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const placed_line& line = layout.lines[i];
-            if (line.band.empty() || show_held_picture(call_pictures[i], shown[i], line.band)) {
+            if (line.band.empty() ||
+                show_held_picture(pictures.call_lines[i], shown[i], line.band)) {
                 continue;
             }
             fill_backdrop(line.band);
             draw_line(line, texts[i], colour_of(line, drop), layout.scale, glyphs_kept);
-            if (call_lines_before[i] == shown[i]) {
-                keep_picture(call_pictures[i], shown[i], line.band);
+            if (pictures.call_lines_before[i] == shown[i]) {
+                keep_picture(pictures.call_lines[i], shown[i], line.band);
             }
-            call_lines_before[i] = shown[i];
+            pictures.call_lines_before[i] = shown[i];
         }
-        if (call_panel_before == whole) {
-            keep_picture(call_panel_picture, whole, layout.panel);
+        if (pictures.call_panel_before == whole) {
+            keep_picture(pictures.call_panel, whole, layout.panel);
         }
-        call_panel_before = whole;
+        pictures.call_panel_before = whole;
     }
     for (const placed_number& number : layout.numbers) {
         if (number.number == marked) {
@@ -140,7 +145,7 @@ void draw_key_panel(const key_panel_layout& layout)
     for (const placed_line& line : layout.keys) {
         texts.append(line.text).append("\n");
     }
-    if (show_held_picture(key_picture, texts, layout.panel)) {
+    if (show_held_picture(pictures.keys, texts, layout.panel)) {
         return;
     }
     fill_backdrop(layout.panel);
@@ -151,7 +156,7 @@ void draw_key_panel(const key_panel_layout& layout)
             draw_text(line.x, line.baseline, 0, layout.scale, line.text.c_str());
         }
     }
-    keep_picture(key_picture, texts, layout.panel);
+    keep_picture(pictures.keys, texts, layout.panel);
 }
 
 // Why F4 draws no shaders, on a backdrop, in the marking colour, a line a band.

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <vector>
 
-#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -52,22 +51,24 @@ const shader_pair PAIRS[] = {
     {"GLSL 1.10", lit_110_vertex_shader, lit_110_fragment_shader, false},
 };
 
-// The program and what it draws with once built: GL objects that drawing keeps, not settings.
-GLuint program = 0;
-const shader_pair* built_pair = nullptr;
-bool tried = false;
-GLuint cube_array = 0;
-GLuint cube_buffer = 0;
-// The 3.30 pair's uniforms, model and view apart; the 1.10 pair's, modelview in model's place.
-GLint model_at = -1;
-GLint view_at = -1;
-GLint projection_at = -1;
-GLint normal_matrix_at = -1;
-GLint light_eye_at = -1;
-GLint material_at = -1;
-// The size of the view the cubes are drawn in, as reshape gave it.
-int view_width = 1;
-int view_height = 1;
+// The program and what it draws with, made at the first F4 that can build it and kept for the
+// rest of the program's life: GL objects, not settings.
+struct shader_backend {
+    GLuint program = 0;
+    const shader_pair* pair = nullptr;
+    GLuint cube_array = 0;
+    GLuint cube_buffer = 0;
+    // The 3.30 pair's uniforms, model and view apart; the 1.10 pair's, modelview in model's
+    // place.
+    GLint model_at = -1;
+    GLint view_at = -1;
+    GLint projection_at = -1;
+    GLint normal_matrix_at = -1;
+    GLint light_eye_at = -1;
+    GLint material_at = -1;
+};
+
+shader_backend built;
 
 // "1.4" of "1.4 Mesa 22.3.6".
 std::string version_number()
@@ -96,7 +97,7 @@ std::string glsl_number(int version)
 }
 
 // The cube's corners and normals, six numbers a vertex, into a vertex array of its own.
-void make_cube_array()
+void make_cube_array(shader_backend& backend)
 {
     std::vector<float> vertices;
     for (const auto& face : CUBE_FACES) {
@@ -106,11 +107,11 @@ void make_cube_array()
             vertices.insert(vertices.end(), face.normal, face.normal + 3);
         }
     }
-    glGenVertexArrays(1, &cube_array);
-    glGenBuffers(1, &cube_buffer);
-    glBindVertexArray(cube_array);
+    glGenVertexArrays(1, &backend.cube_array);
+    glGenBuffers(1, &backend.cube_buffer);
+    glBindVertexArray(backend.cube_array);
     {
-        glBindBuffer(GL_ARRAY_BUFFER, cube_buffer);
+        glBindBuffer(GL_ARRAY_BUFFER, backend.cube_buffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
                      vertices.data(), GL_STATIC_DRAW);
         constexpr auto stride = static_cast<GLsizei>(6 * sizeof(float));
@@ -158,23 +159,16 @@ GLuint compile(GLenum kind, const char* source, std::string& log)
     return shader;
 }
 
-// The normal matrix: the inverse transpose of the model-view's upper 3 x 3, which carries
-// normals so that they stay square to their faces. Here nothing is scaled, and it equals the
-// model-view's rotation.
-glm::mat3 normal_matrix(const glm::mat4& modelview)
-{
-    return glm::inverseTranspose(glm::mat3(modelview));
-}
-
 void draw_cube(const glm::mat4& view, const glm::mat4& model, const glm::vec4& material)
 {
-    glUniformMatrix3fv(normal_matrix_at, 1, GL_FALSE, glm::value_ptr(normal_matrix(view * model)));
-    glUniform4fv(material_at, 1, glm::value_ptr(material));
-    if (built_pair->vertex_array) {
-        glUniformMatrix4fv(model_at, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(built.normal_matrix_at, 1, GL_FALSE,
+                       glm::value_ptr(normal_matrix(view * model)));
+    glUniform4fv(built.material_at, 1, glm::value_ptr(material));
+    if (built.pair->vertex_array) {
+        glUniformMatrix4fv(built.model_at, 1, GL_FALSE, glm::value_ptr(model));
         glDrawArrays(GL_TRIANGLES, 0, CUBE_VERTICES);
     } else {
-        glUniformMatrix4fv(model_at, 1, GL_FALSE, glm::value_ptr(view * model));
+        glUniformMatrix4fv(built.model_at, 1, GL_FALSE, glm::value_ptr(view * model));
         glutSolidCube(CUBE_EDGE);
     }
 }
@@ -208,10 +202,9 @@ shader_build build_program(const char* vertex, const char* fragment)
 
 void follow_shaders(teaching_state& state)
 {
-    if (!state.shaders_wanted || tried) {
+    if (!state.shaders_wanted || shaders_tried(state)) {
         return;
     }
-    tried = true;
     if (glewInit() != GLEW_OK || GLEW_VERSION_2_0 == GL_FALSE) {
         state.shader_notice = "shaders need OpenGL 2.0; this one is " + version_number();
         return;
@@ -227,56 +220,51 @@ void follow_shaders(teaching_state& state)
     }
     const bool core = GLEW_VERSION_3_3 != GL_FALSE && glsl >= 330;
     const shader_pair& pair = PAIRS[core ? 0 : 1];
-    const shader_build built = build_program(pair.vertex, pair.fragment);
-    if (built.program == 0) {
+    const shader_build made = build_program(pair.vertex, pair.fragment);
+    if (made.program == 0) {
         std::fprintf(stderr, "orvena: the %s shaders did not build:\n%s\n", pair.name,
-                     built.log.c_str());
+                     made.log.c_str());
         state.shader_notice = "the shaders did not build; their log is on standard error";
         return;
     }
-    program = built.program;
-    built_pair = &pair;
+    const GLuint program = made.program;
+    built.program = program;
+    built.pair = &pair;
+    built.model_at = glGetUniformLocation(program, pair.vertex_array ? "model" : "modelview");
+    built.view_at = glGetUniformLocation(program, "view");
+    built.projection_at = glGetUniformLocation(program, "projection");
+    built.normal_matrix_at = glGetUniformLocation(program, "normal_matrix");
+    built.light_eye_at = glGetUniformLocation(program, "light_eye");
+    built.material_at = glGetUniformLocation(program, "material");
+    if (pair.vertex_array) {
+        make_cube_array(built);
+    }
     state.shaders_built = true;
     state.shader_pair = pair.name;
-    model_at = glGetUniformLocation(program, pair.vertex_array ? "model" : "modelview");
-    view_at = glGetUniformLocation(program, "view");
-    projection_at = glGetUniformLocation(program, "projection");
-    normal_matrix_at = glGetUniformLocation(program, "normal_matrix");
-    light_eye_at = glGetUniformLocation(program, "light_eye");
-    material_at = glGetUniformLocation(program, "material");
-    if (pair.vertex_array) {
-        make_cube_array();
-    }
-}
-
-void size_shader_view(int width, int height)
-{
-    view_width = width;
-    view_height = height;
 }
 
 // The projection the frame draws through, as reshape sets it for the view's size, made with GLM
-// as a program of today makes it; the view and the models the program's own, from the scene
-// state. draw_cubes leaves the step to the blue cube in force for the rest of the frame, and so
-// does this.
-void draw_cubes_in_shaders()
+// as a program of today makes it; the view, the light and the models from the frame's snapshot,
+// in the floats GL takes. draw_cubes leaves the step to the blue cube in force for the rest of
+// the frame, and so does this.
+void draw_cubes_in_shaders(const frame_snapshot& frame, int view_width, int view_height)
 {
     const glm::mat4 projection =
         glm::perspective(glm::radians(static_cast<float>(WINDOW_FOVY)),
                          static_cast<float>(window_aspect(view_width, view_height)), 0.1F, 100.0F);
-    const glm::mat4 view = view_matrix();
-    const glm::vec4 light = light_eye();
-    glUseProgram(program);
+    const glm::mat4 view(frame.view);
+    const glm::vec4 light(frame.light_eye);
+    glUseProgram(built.program);
     {
-        glUniformMatrix4fv(projection_at, 1, GL_FALSE, glm::value_ptr(projection));
-        glUniform4fv(light_eye_at, 1, glm::value_ptr(light));
-        if (built_pair->vertex_array) {
-            glUniformMatrix4fv(view_at, 1, GL_FALSE, glm::value_ptr(view));
-            glBindVertexArray(cube_array);
+        glUniformMatrix4fv(built.projection_at, 1, GL_FALSE, glm::value_ptr(projection));
+        glUniform4fv(built.light_eye_at, 1, glm::value_ptr(light));
+        if (built.pair->vertex_array) {
+            glUniformMatrix4fv(built.view_at, 1, GL_FALSE, glm::value_ptr(view));
+            glBindVertexArray(built.cube_array);
         }
-        draw_cube(view, grey_cube_model(), GREY_MATERIAL);
-        draw_cube(view, blue_cube_model(), BLUE_MATERIAL);
-        if (built_pair->vertex_array) {
+        draw_cube(view, grey_cube_model(frame), GREY_MATERIAL);
+        draw_cube(view, blue_cube_model(frame), BLUE_MATERIAL);
+        if (built.pair->vertex_array) {
             glBindVertexArray(0);
         }
     }
@@ -285,4 +273,7 @@ void draw_cubes_in_shaders()
 }
 
 // A program keeps its uniforms' values until they are set again.
-void read_light_handed_over(float held[4]) { glGetUniformfv(program, light_eye_at, held); }
+void read_light_handed_over(float held[4])
+{
+    glGetUniformfv(built.program, built.light_eye_at, held);
+}

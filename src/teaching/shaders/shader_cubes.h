@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "teaching/common/frame_snapshot.h"
 #include "teaching/common/state.h"
 
 // Builds the program the first time the shaders are wanted, once, and says in the state whether
@@ -15,13 +16,10 @@
 // fixed pipeline. Needs the window's context.
 void follow_shaders(teaching_state& state);
 
-// The size of the eye's view that the next draw_cubes_in_shaders projects for, as reshape gives
-// it to the frame.
-void size_shader_view(int width, int height);
-
-// The cubes as draw_cubes draws them, through the program, under the frame's projection and
-// view; leaves what draw_cubes leaves. Needs the program built.
-void draw_cubes_in_shaders();
+// The cubes as draw_cubes draws them, through the program, under the projection of an eye's
+// view of this size and the frame's view; leaves what draw_cubes leaves. Needs the program
+// built.
+void draw_cubes_in_shaders(const frame_snapshot& frame, int view_width, int view_height);
 
 // What was handed to the program of the light's position in the last frame it drew, read back
 // with glGetUniformfv.

@@ -1,31 +1,16 @@
-// Drawing the window from its layout, and the display and reshape callbacks that keep the frame
-// on screen for the mouse to ask.
+// Drawing the window from its layout.
 #ifndef ORVENA_TEACHING_WINDOW_DRAWING_H
 #define ORVENA_TEACHING_WINDOW_DRAWING_H
 
+#include "teaching/common/frame_snapshot.h"
 #include "teaching/common/state.h"
-#include "teaching/window/window_layout.h"
+#include "teaching/window/drawn_frame.h"
 
-// A frame as drawn: its layout, and what OpenGL kept of the light's position as the eye's view
-// handed it over, with what was handed to the shader program where F4 drew with it.
-struct drawn_frame {
-    window_layout layout;
-    float kept[4];
-    float held[4];
-};
-
-// Lays out a window of this size from the state and draws it into the back buffer, without the
-// swap: what the display callback does, and what a test reads back. Each part puts back every
-// GL state it changes.
-drawn_frame draw_lesson(const teaching_state& state, int width, int height);
-
-// The frame on the screen now, the last that the display callback drew: the mouse's events are
-// judged against it until the next one is drawn. Before the first, an empty window.
-const drawn_frame& frame_on_screen();
-
-// GLUT's display and reshape callbacks for the window with the teaching parts; the reshape
-// notes a size that F3 did not ask for.
-void display_lesson();
-void lesson_reshape(int width, int height);
+// Lays out a window of this size from the snapshot and the state and draws it into the back
+// buffer, without the swap: what the display callback does, and what a test reads back. The
+// scene's own frame reads the scene state, of which the snapshot is to be taken just before.
+// Each part puts back every GL state it changes.
+drawn_frame draw_lesson(const frame_snapshot& snapshot, const teaching_state& state, int width,
+                        int height);
 
 #endif

@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "app/orvena.h"
+#include "teaching/common/window_sizes.h"
 #include "teaching/window/target.h"
 
 namespace {
@@ -29,7 +30,7 @@ void split_views(window_layout& layout, const teaching_state& state)
     if (!state.shown[PANEL_WORLD]) {
         return;
     }
-    const int eye_width = state.full_screen_wanted ? 0 : state.widened.eye_width;
+    const int eye_width = widened_eye_width(state.window, w, h);
     if (eye_width > 0 && eye_width < w) {
         layout.eye = {0, 0, eye_width, h};
         layout.world.view = {eye_width, 0, w - eye_width, h};
@@ -69,13 +70,14 @@ pixel_rect room_for_calls(const window_layout& layout, bool beside_world, float 
 
 // With the world view shown, the panel covers nothing of either view: the world view takes what
 // the panel leaves of its half, above it or right of it.
-void lay_out_calls(window_layout& layout, const teaching_state& state, text_measure measure)
+void lay_out_calls(window_layout& layout, const frame_snapshot& frame, const teaching_state& state,
+                   text_measure measure)
 {
     const float smaller = smaller_side(layout);
     const float margin = MARGIN_SHARE * smaller;
     const bool beside_world = !layout.world.view.empty();
     const bool shaders = shaders_drawing(state);
-    layout.calls = lay_out_call_panel(shaders ? state.shader_pair : std::string(), state.drag.call,
+    layout.calls = lay_out_call_panel(frame, drawing_pair(state), state.drag.call,
                                       room_for_calls(layout, beside_world, margin),
                                       CAPITAL_SHARE * smaller, measure);
     call_panel_layout& calls = layout.calls;
@@ -84,7 +86,7 @@ void lay_out_calls(window_layout& layout, const teaching_state& state, text_meas
     }
     if (state.drag.call) {
         calls.moving = moved_call(calls, state.drag, state.pointer, layout.height,
-                                  CALL_ARROW + lifted_call(shaders).text, measure);
+                                  CALL_ARROW + lifted_call(frame, shaders).text, measure);
     }
     if (beside_world) {
         const pixel_rect half = layout.world.view;
@@ -114,23 +116,22 @@ pixel_rect drop_mark(const call_panel_layout& calls, int place)
 
 }  // namespace
 
-window_layout lay_out_window(const teaching_state& state, int width, int height,
-                             text_measure measure)
+window_layout lay_out_window(const frame_snapshot& frame, const teaching_state& state, int width,
+                             int height, text_measure measure)
 {
     window_layout layout{};
     layout.width = width;
     layout.height = height;
     split_views(layout, state);
     if (state.shown[PANEL_CALLS]) {
-        lay_out_calls(layout, state, measure);
+        lay_out_calls(layout, frame, state, measure);
     }
     if (!layout.world.view.empty()) {
         // Labels at least as tall as the capitals of the eye's status lines, and of the panels.
         const float capital = std::max(STATUS_CAPITAL * static_cast<float>(layout.eye.height),
                                        CAPITAL_SHARE * smaller_side(layout));
-        layout.world =
-            lay_out_world(state.world_view, layout.world.view, layout.eye, capital, height,
-                          shaders_drawing(state) ? state.shader_pair : std::string(), measure);
+        layout.world = lay_out_world(frame, state.world_view, layout.world.view, layout.eye,
+                                     capital, height, drawing_pair(state), measure);
     }
     if (state.shown[PANEL_KEYS]) {
         layout.keys = lay_out_key_panel(state, width, height, measure);
@@ -144,12 +145,13 @@ window_layout lay_out_window(const teaching_state& state, int width, int height,
         layout.calls.drop_mark = drop_mark(layout.calls, layout.focus.drop);
     }
     if (!layout.calls.lines.empty()) {
-        layout.calls.lines.back().text = call_help_line(layout, state);
+        layout.calls.lines.back().text = call_help_line(frame, layout, state);
     }
     return layout;
 }
 
-std::string call_help_line(const window_layout& layout, const teaching_state& state)
+std::string call_help_line(const frame_snapshot& frame, const window_layout& layout,
+                           const teaching_state& state)
 {
     if (state.drag.call) {
         return drop_help(state.drag.from_place, layout.focus.drop);
@@ -157,8 +159,8 @@ std::string call_help_line(const window_layout& layout, const teaching_state& st
     if (layout.focus.target == pointer_target::light_call) {
         return call_help();
     }
-    if (layout.focus.number == NO_NUMBER && eye_has_no_view()) {
-        return "no view: the line of sight runs along gluLookAt's up vector";
+    if (layout.focus.number == NO_NUMBER && frame.fault != view_fault::none) {
+        return no_view_words(frame.fault);
     }
-    return number_help(layout.focus.number, shaders_drawing(state));
+    return number_help(frame, layout.focus.number, shaders_drawing(state));
 }

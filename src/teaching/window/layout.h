@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "teaching/common/frame_snapshot.h"
 #include "teaching/common/state.h"
 #include "teaching/window/window_layout.h"
 
@@ -18,11 +19,13 @@ constexpr int SIDE_BY_SIDE_HEIGHT = 4;
 // that view, or over its lower part where a room would leave the view less than half its half;
 // the key panel in the middle of the window, over the others; then what the pointer is over,
 // and the call panel's help line, which says what the pointer can do there.
-window_layout lay_out_window(const teaching_state& state, int width, int height,
-                             text_measure measure);
+// A pure function of the frame's snapshot, the state and the size.
+window_layout lay_out_window(const frame_snapshot& frame, const teaching_state& state, int width,
+                             int height, text_measure measure);
 
 // The call panel's help line for the layout: what the pointer can do where it is, or while it
 // moves the light's call, what letting go does; the same whether the panel is shown or hidden.
-std::string call_help_line(const window_layout& layout, const teaching_state& state);
+std::string call_help_line(const frame_snapshot& frame, const window_layout& layout,
+                           const teaching_state& state);
 
 #endif

@@ -92,6 +92,22 @@ int drop_at(const call_panel_layout& calls, const mouse_drag& drag, const pointe
     return drop;
 }
 
+int drop_place(const window_layout& layout, const mouse_drag& drag, const pointer_place& pointer)
+{
+    return drop_at(layout.calls, drag, pointer, layout.height);
+}
+
+call_grab grab_call(const window_layout& layout, int x, int y)
+{
+    call_grab grab{0, 0, NO_PLACE};
+    for (const placed_line& line : layout.calls.lines) {
+        if (line.marked) {
+            grab = {x - static_cast<int>(line.x), layout.height - 1 - y - line.band.y, line.place};
+        }
+    }
+    return grab;
+}
+
 placed_line moved_call(const call_panel_layout& calls, const mouse_drag& drag,
                        const pointer_place& pointer, int height, const std::string& text,
                        text_measure measure)

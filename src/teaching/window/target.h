@@ -20,6 +20,16 @@ pointer_focus focus_at(const window_layout& layout, const teaching_state& state)
 // lies nearest to the moved call's middle, the place it came from where two are as near.
 int drop_at(const call_panel_layout& calls, const mouse_drag& drag, const pointer_place& pointer,
             int window_height);
+int drop_place(const window_layout& layout, const mouse_drag& drag, const pointer_place& pointer);
+
+// Where the pointer takes the marked line at (x, y) of the window, GLUT's way up: right of where
+// its text starts and above its band's foot, in pixels; and the place it stands at.
+struct call_grab {
+    int x;
+    int y;
+    int place;
+};
+call_grab grab_call(const window_layout& layout, int x, int y);
 
 // The call's text as it follows the pointer, held where the pointer took it: up and down within
 // the window, across within the panel, on a band that leaves the panel's left margin free.

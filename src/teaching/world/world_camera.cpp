@@ -32,8 +32,6 @@ constexpr double RAYS_APART = 0.6;
 // The axes reach 3 from the origin, their labels a little further.
 constexpr double AXIS_LABEL_REACH = 3.3;
 
-glm::dvec3 eye_position() { return {cam_x, cam_y, cam_z}; }
-
 glm::dvec3 direction_of(const world_view_state& view)
 {
     const double turn = glm::radians(view.turn * DEGREES_A_STEP);
@@ -112,47 +110,41 @@ world_view_state zoomed(const world_view_state& view, int notches, double aspect
             static_cast<int>(std::clamp<long long>(zoom, -ZOOM_OUT_MOST, zoom_in_most(aspect)))};
 }
 
-bool eye_has_no_view() { return std::abs(cam_x) < 0.005F && std::abs(cam_z) < 0.005F; }
-
-eye_frame camera_frame()
+// The view's rows: gluLookAt's side, up and backward directions.
+eye_frame camera_frame(const frame_snapshot& frame)
 {
-    const glm::dvec3 eye = eye_position();
-    const glm::dvec3 forward = glm::length(eye) > 0 ? glm::normalize(-eye) : glm::dvec3(0, 0, -1);
-    const glm::dvec3 right = across(forward, {0, 1, 0}, {1, 0, 0});
-    return {eye, right, glm::cross(right, forward), forward};
+    const glm::dmat3 rotation(frame.view);
+    const glm::dmat3 rows = glm::transpose(rotation);
+    return {glm::dvec3(frame.eye), rows[0], rows[1], -rows[2]};
 }
 
 namespace {
 
-// The matrix that carries the coordinates in which glLightfv takes the light into the world:
-// from them to the eye's as the place has it, then from the eye's back to the world's.
-glm::dmat4 light_to_world()
+// From the eye's coordinates to the world's: the view's rotation undone, its transpose, then
+// the step to the eye. Where gluLookAt has no view its zero rows take every point to the eye.
+glm::dmat4 eye_to_world(const frame_snapshot& frame)
 {
-    const eye_frame f = camera_frame();
-    const glm::dmat4 eye_to_world(glm::dvec4(f.right, 0), glm::dvec4(f.up, 0),
-                                  glm::dvec4(-f.forward, 0), glm::dvec4(f.eye, 1));
-    const glm::dmat4 orbit =
-        glm::rotate(glm::dmat4(1), glm::radians(static_cast<double>(light_angle)),
-                    glm::dvec3(light_axis[0], light_axis[1], light_axis[2]));
-    return eye_to_world * light_to_eye(place_for(light_mode), glm::inverse(eye_to_world), orbit);
+    glm::dmat4 m(glm::transpose(glm::dmat3(frame.view)));
+    m[3] = glm::dvec4(glm::dvec3(frame.eye), 1);
+    return m;
 }
 
 }  // namespace
 
-light_place light_in_world()
+light_place light_in_world(const frame_snapshot& frame)
 {
-    const glm::dmat4 m = light_to_world();
-    const glm::dvec3 stored(light_pos[0], light_pos[1], light_pos[2]);
+    const glm::dmat4 m =
+        light_to_world(place_for(frame.light_mode), eye_to_world(frame), frame.orbit);
+    const glm::dvec3 stored(frame.light);
     light_place light{};
-    light.directional = light_pos[3] == 0;
+    light.directional = directional(frame);
     light.position = glm::dvec3(m * glm::dvec4(stored, 1));
     const glm::dvec3 direction(m * glm::dvec4(stored, 0));
     const double length = glm::length(direction);
     light.toward = length > 0 ? direction / length : glm::dvec3(0);
-    light.orbits = place_for(light_mode).through_orbit;
+    light.orbits = place_for(frame.light_mode).through_orbit;
     if (light.orbits) {
-        const glm::dvec3 axis =
-            glm::normalize(glm::dvec3(light_axis[0], light_axis[1], light_axis[2]));
+        const glm::dvec3 axis = glm::normalize(glm::dvec3(frame.light_axis));
         light.orbit_axis = axis;
         light.orbit_centre = axis * glm::dot(axis, stored);
         light.orbit_radius = glm::length(stored - light.orbit_centre);
@@ -160,10 +152,10 @@ light_place light_in_world()
     return light;
 }
 
-eye_pyramid field_of_view(double aspect)
+eye_pyramid field_of_view(const frame_snapshot& frame, double aspect)
 {
-    const eye_frame f = camera_frame();
-    const double reach = glm::length(f.eye);
+    const eye_frame f = camera_frame(frame);
+    const double reach = glm::distance(f.eye, glm::dvec3(frame.target));
     const double up = reach * std::tan(glm::radians(WINDOW_FOVY / 2));
     const double right = up * aspect;
     const glm::dvec3 middle = f.eye + reach * f.forward;
@@ -185,18 +177,19 @@ ray_segments rays_of(const light_place& light)
     return rays;
 }
 
-world_camera world_camera_for(const world_view_state& view, double aspect, double eye_aspect)
+world_camera world_camera_for(const frame_snapshot& frame, const world_view_state& view,
+                              double aspect, double eye_aspect)
 {
     const glm::dvec3 direction = direction_of(view);
     const int zoom = std::clamp(view.zoom, -ZOOM_OUT_MOST, zoom_in_most(aspect));
     const double distance = start_distance(aspect) * std::pow(ZOOM_FACTOR, -zoom);
-    const light_place light = light_in_world();
-    const glm::dvec3 eye = eye_position();
+    const light_place light = light_in_world(frame);
+    const glm::dvec3 eye(frame.eye);
     // Everything drawn lies within reach of the origin: the eye with its field of view, the
     // light, and the axes, the rays and the orbit.
     double reach = std::max({glm::length(eye), glm::length(light.position), RAYS_FROM + RAYS_APART,
                              AXIS_LABEL_REACH, LIGHT_DISTANCE * 2.0});
-    for (const glm::dvec3& corner : field_of_view(eye_aspect).corners) {
+    for (const glm::dvec3& corner : field_of_view(frame, eye_aspect).corners) {
         reach = std::max(reach, glm::length(corner));
     }
     reach += 1;

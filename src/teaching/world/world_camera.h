@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "teaching/common/frame_snapshot.h"
 #include "teaching/common/state.h"
 
 // Turn and tilt in half degrees; zoom from ZOOM_OUT_MOST notches out to as far in as
@@ -39,29 +40,24 @@ struct light_place {
     glm::dvec3 orbit_axis;    // unit
     double orbit_radius;      // 0 for a light on the axis
 };
-light_place light_in_world();
+light_place light_in_world(const frame_snapshot& frame);
 
-// The eye's frame in the world, as gluLookAt builds it from the eye, the origin and +Y: the eye,
-// and its right, up and forward directions, of unit length.
+// The eye's frame in the world, as gluLookAt builds it: the eye, and its right, up and forward
+// directions, of unit length, or zero where gluLookAt has none (view_fault).
 struct eye_frame {
     glm::dvec3 eye;
     glm::dvec3 right;
     glm::dvec3 up;
     glm::dvec3 forward;
 };
-eye_frame camera_frame();
+eye_frame camera_frame(const frame_snapshot& frame);
 
-// Whether the eye stands on the Y axis, or at the origin, as far as the panel's two places show:
-// gluLookAt's line of sight then runs along its up vector, and it has no sideways direction to
-// build a view from.
-bool eye_has_no_view();
-
-// The eye's field of view as a pyramid from the eye to the origin's distance: the corners of
+// The eye's field of view as a pyramid from the eye to its target's distance: the corners of
 // its far end, for the eye's view of this aspect, counter-clockwise from the lower left.
 struct eye_pyramid {
     glm::dvec3 corners[4];
 };
-eye_pyramid field_of_view(double aspect);
+eye_pyramid field_of_view(const frame_snapshot& frame, double aspect);
 
 // The directional light's rays as the world view draws them: parallel segments that come from
 // the light's direction towards the scene, each from its outer end, 5 units from the origin, to
@@ -88,7 +84,8 @@ struct world_camera {
     glm::dmat4 view;
     glm::dmat4 projection;
 };
-world_camera world_camera_for(const world_view_state& view, double aspect, double eye_aspect);
+world_camera world_camera_for(const frame_snapshot& frame, const world_view_state& view,
+                              double aspect, double eye_aspect);
 
 // The radius of the balls that stand for the light and the eye: a share of the camera's
 // distance, so that they keep their size in the view as it zooms.

@@ -157,22 +157,24 @@ void caption(placing& labels, const std::string& text)
 
 }  // namespace
 
-world_view_layout lay_out_world(const world_view_state& turned, const pixel_rect& view,
-                                const pixel_rect& eye, float capital, int window_height,
-                                const std::string& shader_pair, text_measure measure)
+world_view_layout lay_out_world(const frame_snapshot& frame, const world_view_state& turned,
+                                const pixel_rect& view, const pixel_rect& eye, float capital,
+                                int window_height, const std::string& shader_pair,
+                                text_measure measure)
 {
     world_view_layout world{};
     world.view = view;
     const double eye_aspect = window_aspect(eye.width, eye.height);
-    world.camera = world_camera_for(turned, window_aspect(view.width, view.height), eye_aspect);
-    world.light = light_in_world();
-    world.pyramid = field_of_view(eye_aspect);
+    world.camera =
+        world_camera_for(frame, turned, window_aspect(view.width, view.height), eye_aspect);
+    world.light = light_in_world(frame);
+    world.eye_axes = camera_frame(frame);
+    world.pyramid = field_of_view(frame, eye_aspect);
     world.label_scale = capital / CAPITAL;
     world.line_width = static_cast<float>(std::max(1, window_height / PIXELS_A_LINE_WIDTH));
     placing labels{world, measure, inside_of(view, 2), {}};
-    caption(labels, eye_has_no_view()
-                        ? "no view: the eye's line of sight runs along gluLookAt's "
-                          "up vector (0, 1, 0), so it has no sideways direction"
+    caption(labels, frame.fault != view_fault::none
+                        ? std::string(no_view_words(frame.fault))
                         : "world view: drag to turn, wheel to zoom" +
                               (shader_pair.empty()
                                    ? std::string()
@@ -186,7 +188,7 @@ world_view_layout lay_out_world(const world_view_state& turned, const pixel_rect
     const projected light_seen = project_point(world, light_at);
     const double light_pixels =
         light_radius * pixels_a_unit(world, std::max(light_seen.depth, 1e-9));
-    const glm::dvec3 eye_at = camera_frame().eye;
+    const glm::dvec3 eye_at = world.eye_axes.eye;
     const projected eye_seen = project_point(world, eye_at);
     const double eye_pixels =
         eye_ball_radius(world.camera) * pixels_a_unit(world, std::max(eye_seen.depth, 1e-9));

@@ -43,6 +43,7 @@ struct world_view_layout {
     pixel_rect view;  // empty when the world view is hidden or has no room
     world_camera camera;
     light_place light;
+    eye_frame eye_axes;   // the eye and its directions, as gluLookAt builds them
     eye_pyramid pyramid;  // the eye's field of view, as wide and high as its view
     float label_scale;    // pixels a font unit of the labels
     float line_width;     // of the field of view, the orbit and the rays
@@ -60,8 +61,9 @@ struct world_view_layout {
 // The world view in its rectangle, beside the eye's view, in a window window_height pixels high,
 // with labels whose capitals are capital pixels tall and a caption in its lower left corner,
 // which names the pair of shaders that draws the cubes where one does (F4).
-world_view_layout lay_out_world(const world_view_state& turned, const pixel_rect& view,
-                                const pixel_rect& eye, float capital, int window_height,
-                                const std::string& shader_pair, text_measure measure);
+world_view_layout lay_out_world(const frame_snapshot& frame, const world_view_state& turned,
+                                const pixel_rect& view, const pixel_rect& eye, float capital,
+                                int window_height, const std::string& shader_pair,
+                                text_measure measure);
 
 #endif

@@ -11,7 +11,7 @@
 #include "app/gl.h"
 #include "app/orvena.h"
 #include "render/render.h"
-#include "teaching/common/gl_pixels.h"
+#include "teaching/gl/gl_pixels.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ void draw_light(const world_view_layout& world)
 // reaches to the origin's distance. The lines start on the ball, so that none crosses its middle.
 void draw_eye(const world_view_layout& world)
 {
-    const glm::dvec3 eye = camera_frame().eye;
+    const glm::dvec3 eye = world.eye_axes.eye;
     const double radius = eye_ball_radius(world.camera);
     const glm::dvec3* corners = world.pyramid.corners;
     const auto from_ball = [&](const glm::dvec3& to) {

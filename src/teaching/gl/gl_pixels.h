@@ -1,7 +1,7 @@
 // Drawing in window pixels over the finished frame, and the pieces the panels and the world view
 // share: text's line width, an outline one pixel wide, and a texture of nearest texels.
-#ifndef ORVENA_TEACHING_COMMON_GL_PIXELS_H
-#define ORVENA_TEACHING_COMMON_GL_PIXELS_H
+#ifndef ORVENA_TEACHING_GL_GL_PIXELS_H
+#define ORVENA_TEACHING_GL_GL_PIXELS_H
 
 #include "app/gl.h"
 #include "teaching/common/screen.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/gl.h"
-#include "teaching/menu/clipboard.h"
+#include "teaching/desktop/clipboard.h"
 
 #include <GL/glx.h>
 

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "teaching/menu/clipboard.h"
+#include "teaching/desktop/clipboard.h"
 
 void put_on_clipboard(const std::string& text)
 {

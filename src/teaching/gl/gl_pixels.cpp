@@ -1,5 +1,5 @@
 // Text's line width, an outline and a texture, as the panels and the world view draw them.
-#include "teaching/common/gl_pixels.h"
+#include "teaching/gl/gl_pixels.h"
 
 #include <algorithm>
 #include <cmath>

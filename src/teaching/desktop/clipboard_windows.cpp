@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/gl.h"
-#include "teaching/menu/clipboard.h"
+#include "teaching/desktop/clipboard.h"
 
 void put_on_clipboard(const std::string& text)
 {

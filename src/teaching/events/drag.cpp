@@ -1,17 +1,16 @@
 // The mouse's presses, drags and drops.
-#include "teaching/mouse/drag.h"
+#include "teaching/events/drag.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "app/orvena.h"
 #include "teaching/common/places.h"
-#include "teaching/panels/listing.h"
-#include "teaching/window/target.h"
 #include "teaching/world/world_camera.h"
 
 namespace {
 
+// The scene state's number, which a drag writes.
 float* value_of(number_id number)
 {
     switch (number) {
@@ -32,41 +31,38 @@ float* value_of(number_id number)
     return nullptr;
 }
 
+// The number as the frame shows it.
+float shown_value(const frame_snapshot& frame, number_id number)
+{
+    if (number >= EYE_X && number <= EYE_Z) {
+        return frame.eye[number - EYE_X];
+    }
+    return frame.light[number - LIGHT_X];
+}
+
 float limit_of(number_id number) { return number <= EYE_Z ? EYE_LIMIT : LIGHT_LIMIT; }
 
 bool near_zero(float value) { return std::fabs(value) < DRAG_STEP / 2; }
 
-// Whether the light is a direction whose other two coordinates are zero, so that this one
-// must not be.
-bool last_of_direction(number_id number)
+// What the dragged number must not become: an eye with no view from gluLookAt, or, for a
+// direction, (0, 0, 0), which is none.
+std::function<bool(float)> refused(number_id number)
 {
-    if (light_pos[3] != 0 || number < LIGHT_X || number > LIGHT_Z) {
-        return false;
+    if (number >= EYE_X && number <= EYE_Z) {
+        return [number](float value) {
+            glm::vec3 eye(cam_x, cam_y, cam_z);
+            eye[number - EYE_X] = value;
+            return fault_of(eye, glm::vec3(cam_target[0], cam_target[1], cam_target[2]),
+                            glm::vec3(cam_up[0], cam_up[1], cam_up[2])) != view_fault::none;
+        };
     }
-    const int i = number - LIGHT_X;
-    return near_zero(light_pos[(i + 1) % 3]) && near_zero(light_pos[(i + 2) % 3]);
-}
-
-// Whether the dragged coordinate must skip zero: a direction's last one (a direction of
-// (0, 0, 0) is none), and the eye's x or z while the other is zero, since on the y axis the eye
-// looks along the up vector that gluLookAt is given, or sits on its target, and has no view.
-bool must_skip_zero(number_id number)
-{
-    switch (number) {
-    case EYE_X:
-        return near_zero(cam_z);
-    case EYE_Z:
-        return near_zero(cam_x);
-    case LIGHT_X:
-    case LIGHT_Y:
-    case LIGHT_Z:
-        return last_of_direction(number);
-    case EYE_Y:
-    case LIGHT_W:
-    case NO_NUMBER:
-        break;
+    if (number >= LIGHT_X && number <= LIGHT_Z && light_pos[3] == 0) {
+        const int i = number - LIGHT_X;
+        const bool others_zero =
+            near_zero(light_pos[(i + 1) % 3]) && near_zero(light_pos[(i + 2) % 3]);
+        return [others_zero](float value) { return others_zero && near_zero(value); };
     }
-    return false;
+    return [](float) { return false; };
 }
 
 }  // namespace
@@ -78,26 +74,29 @@ double pixels_per_step(float limit, int width, int height)
     return std::max(0.5 * std::min(width, height), 1.0) / steps;
 }
 
-float dragged_value(float start, int dx, int dy, double pixels_per_step, float limit, bool no_zero)
+float dragged_value(float start, int dx, int dy, double pixels_per_step, float limit,
+                    const std::function<bool(float)>& refused)
 {
     const double low = std::min(-static_cast<double>(limit), static_cast<double>(start));
     const double high = std::max(static_cast<double>(limit), static_cast<double>(start));
     // Held to the range first, so that a pointer far past the window's edge stays finite.
-    const double most = (high - low) / DRAG_STEP + 1;
+    const double most = (high - low) * STEPS_A_UNIT + 1;
     double steps = std::round((static_cast<double>(dx) - dy) / pixels_per_step);
     steps = std::clamp(steps, -most, most);
-    auto value = static_cast<float>(std::clamp(start + steps / 10, low, high));
-    if (no_zero && near_zero(value) && steps != 0) {
-        const double further = steps + (steps > 0 ? 1 : -1);
-        value = static_cast<float>(std::clamp(start + further / 10, low, high));
+    const auto at = [&](double n) {
+        return static_cast<float>(std::clamp(start + n / STEPS_A_UNIT, low, high));
+    };
+    float value = at(steps);
+    if (steps != 0 && refused(value)) {
+        value = at(steps + (steps > 0 ? 1 : -1));
     }
     return value;
 }
 
-bool press_number(teaching_state& state, number_id number, int x, int y, int width, int height)
+bool press_number(teaching_state& state, const drawn_frame& frame, number_id number, int x, int y)
 {
     if (number == LIGHT_W) {
-        return flip_w();
+        return flip_w(frame.snapshot);
     }
     if (number == NO_NUMBER) {
         return false;
@@ -105,8 +104,9 @@ bool press_number(teaching_state& state, number_id number, int x, int y, int wid
     mouse_drag& drag = state.drag;
     drag = {};
     drag.number = number;
-    drag.start_value = *value_of(number);
-    drag.pixels_per_step = pixels_per_step(limit_of(number), width, height);
+    drag.start_value = shown_value(frame.snapshot, number);
+    drag.pixels_per_step =
+        pixels_per_step(limit_of(number), frame.layout.width, frame.layout.height);
     drag.start_x = x;
     drag.start_y = y;
     return false;
@@ -122,29 +122,23 @@ void press_world_view(teaching_state& state, int x, int y)
     drag.start_y = y;
 }
 
-void press_light_call(teaching_state& state, const call_panel_layout& calls, int x, int y,
-                      int height)
+void press_light_call(teaching_state& state, const call_grab& grab, int x, int y)
 {
-    for (const placed_line& line : calls.lines) {
-        if (line.marked) {
-            mouse_drag& drag = state.drag;
-            drag = {};
-            drag.call = true;
-            drag.start_x = x;
-            drag.start_y = y;
-            drag.grab_x = x - static_cast<int>(line.x);
-            drag.grab_y = height - 1 - y - line.band.y;
-            drag.from_place = line.place;
-        }
-    }
+    mouse_drag& drag = state.drag;
+    drag = {};
+    drag.call = true;
+    drag.start_x = x;
+    drag.start_y = y;
+    drag.grab_x = grab.x;
+    drag.grab_y = grab.y;
+    drag.from_place = grab.place;
 }
 
-bool let_go_of_light_call(teaching_state& state, const call_panel_layout& calls, int x, int y,
-                          int height)
+bool let_go_of_light_call(teaching_state& state, const drawn_frame& frame, int x, int y)
 {
-    const int drop = drop_at(calls, state.drag, {true, x, y}, height);
-    end_drag(state);
-    if (drop == NO_PLACE || places[drop].mode == light_mode) {
+    const int drop = drop_place(frame.layout, state.drag, {true, x, y});
+    end_drag(state.drag);
+    if (drop == NO_PLACE || places[drop].mode == frame.snapshot.light_mode) {
         return false;
     }
     light_mode = places[drop].mode;
@@ -167,19 +161,12 @@ bool drag_to(teaching_state& state, int x, int y)
     float* value = value_of(drag.number);
     const float next =
         dragged_value(drag.start_value, x - drag.start_x, y - drag.start_y, drag.pixels_per_step,
-                      limit_of(drag.number), must_skip_zero(drag.number));
+                      limit_of(drag.number), refused(drag.number));
     if (next == *value) {
         return false;
     }
     *value = next;
     return true;
-}
-
-void end_drag(teaching_state& state)
-{
-    state.drag.number = NO_NUMBER;
-    state.drag.world = false;
-    state.drag.call = false;
 }
 
 bool zoom_world_view(teaching_state& state, int notches, double aspect)
@@ -190,11 +177,11 @@ bool zoom_world_view(teaching_state& state, int notches, double aspect)
     return changed;
 }
 
-bool flip_w()
+bool flip_w(const frame_snapshot& frame)
 {
-    if (light_pos[3] != 0 && no_direction()) {
+    if (!directional(frame) && no_direction(frame.light)) {
         return false;
     }
-    light_pos[3] = light_pos[3] == 0 ? 1.0F : 0.0F;
+    light_pos[3] = directional(frame) ? 1.0F : 0.0F;
     return true;
 }
