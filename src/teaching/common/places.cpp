@@ -2,6 +2,7 @@
 #include "teaching/common/places.h"
 
 #include <algorithm>
+#include <cassert>
 #include <iterator>
 
 #include "app/orvena.h"
@@ -59,5 +60,6 @@ int place_of_mode(std::int32_t mode)
 const call_place& place_for(std::int32_t mode)
 {
     const int place = place_of_mode(mode);
-    return places[place == NO_PLACE ? 0 : place];
+    assert(place != NO_PLACE && "every light mode has a place");
+    return places[place];
 }

@@ -37,7 +37,8 @@ struct call_place {
 
 extern const call_place places[PLACE_COUNT];
 
-// The place where the mode calls, and the row of it.
+// The place where the mode calls (NO_PLACE for a value that is no mode), and the row of a mode's
+// place, which only a mode has.
 int place_of_mode(std::int32_t mode);
 const call_place& place_for(std::int32_t mode);
 
