@@ -32,6 +32,7 @@ void close_open_menu();
 #endif
 
 #if defined(_WIN32) || defined(__APPLE__)
+inline void watch_the_display() {}
 inline void name_the_window() {}
 inline bool window_manager_fills_screen() { return true; }
 inline void ask_to_fill_screen(bool fill)
@@ -43,6 +44,13 @@ inline void ask_to_fill_screen(bool fill)
     }
 }
 #else
+// Takes X's errors from Xlib's default handlers, which end the process at any error, with the
+// status of exit's caller: an error on another connection of the program's is that connection's
+// to handle (the clipboard's answers one to a requester that has gone); one on the window's
+// connection is said in a line on standard error, and the lesson goes on; the connection lost
+// ends the program with status 1 and a line that says so. Needs the window's context.
+void watch_the_display();
+
 // Gives the current window its class, instance orvena and class Orvena, and its icon, by which
 // docks and task switchers match it to its launcher, and its process id where GLUT has not.
 void name_the_window();

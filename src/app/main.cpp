@@ -2,11 +2,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "app/desktop.h"
 #include "app/extras.h"
 #include "app/gl.h"
 #include "app/orvena.h"
+#include "app/streams.h"
 #include "input/input.h"
 #include "render/render.h"
 #if defined(_WIN32)
@@ -30,7 +32,7 @@ void explain_missing_display()
 
 void print_usage()
 {
-    std::fputs("Usage: orvena [GLUT option]...\n"
+    std::fputs("Usage: orvena [lesson option]... [GLUT option]...\n"
                "       orvena --help | --version\n"
                "Shows how the moment a light's position is handed to OpenGL decides how the\n"
                "light moves as the eye moves.\n"
@@ -39,6 +41,12 @@ void print_usage()
                stdout);
     write_key_help(stdout);
     std::fputs("\n"
+               "Lesson options, each left out the program's start; Ctrl+L copies the command\n"
+               "that opens the frame on screen:\n",
+               stdout);
+    write_option_help(stdout);
+    std::fputs("  For example: orvena --mode=viewpoint --eye=0,0,5 --paused --calls --world-view\n"
+               "\n"
                "GLUT's common options:\n"
 #if defined(_WIN32)
                "  -geometry WxH+X+Y    the window's size and place, instead of 500x500+100+100:\n"
@@ -62,19 +70,52 @@ void print_usage()
                stdout);
 }
 
+// GLUT's options that take a value: glutInit ends the program where one has none, with a line
+// of its own and before any display is open.
+const struct {
+    const char* name;
+    const char* form;
+} glut_valued_options[] = {{"-display", "-display DISPLAY"}, {"-geometry", "-geometry WxH+X+Y"}};
+
+// The line that names a GLUT option given last without its value; "" where there is none.
+std::string option_without_value(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const auto& option : glut_valued_options) {
+            if (std::strcmp(argv[i], option.name) == 0) {
+                if (i + 1 == argc) {
+                    return std::string("orvena: ") + option.name + " needs a value, as " +
+                           option.form + "\n";
+                }
+                ++i;
+            }
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const bool output_closed = open_closed_streams();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
             print_usage();
-            return 0;
+            return finish_writing(output_closed);
         }
         if (std::strcmp(argv[i], "--version") == 0) {
             std::puts("orvena " ORVENA_VERSION);
-            return 0;
+            return finish_writing(output_closed);
         }
+    }
+    const std::string missing = option_without_value(argc, argv);
+    if (!missing.empty()) {
+        std::fputs(missing.c_str(), stderr);
+        return 2;
+    }
+    if (!take_lesson(argc, argv)) {
+        return 2;
     }
 #if defined(_WIN32)
     ignore_x_display_variable();
@@ -82,10 +123,11 @@ int main(int argc, char** argv)
     std::atexit(explain_missing_display);
     // The window's size and place are given before glutInit, so that GLUT's -geometry option,
     // which glutInit reads, can change them.
-    glutInitWindowSize(500, 500);
-    glutInitWindowPosition(100, 100);
+    glutInitWindowPosition(START_WINDOW_X, START_WINDOW_Y);
+    ask_lesson_window();
     glutInit(&argc, argv);
     display_open = true;
+    watch_for_exit();
     // glutInit takes its own options out of argv; anything left is a mistake, such as a
     // mistyped option, which would otherwise be ignored without a word.
     if (argc > 1) {
@@ -93,12 +135,14 @@ int main(int argc, char** argv)
         return 2;
     }
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
+    widen_lesson_window();
     make_menu();
     glutCreateWindow("Orvena");
+    watch_the_display();
     name_the_window();
     init();
     glutKeyboardFunc(keyboard);
-    glutWMCloseFunc(quit);
+    glutWMCloseFunc(window_closed);
     glutDisplayFunc(display);
     glutReshapeFunc(reshape);
     glutTimerFunc(static_cast<unsigned>(timer_ms), timer, 0);

@@ -32,6 +32,9 @@ extern const float colors[4][4];
 constexpr float HOME_X = 1.69F, HOME_Y = 2.9F, HOME_Z = 7.49F;
 constexpr float LIGHT_DISTANCE = 3.0F;
 constexpr double ANGLE_WRAP = 360.0;
+// The window as it opens.
+constexpr int START_WINDOW_WIDTH = 500, START_WINDOW_HEIGHT = 500;
+constexpr int START_WINDOW_X = 100, START_WINDOW_Y = 100;
 // The window's projection: vertical field of view in degrees.
 constexpr double WINDOW_FOVY = 50.0;
 
@@ -42,8 +45,14 @@ void set_start_values();
 void init();
 
 // Ends the program with status 0 once no frame is still on its way to the window: the
-// Escape key and GLUT's close callback (the window manager's close request).
+// Escape key, and the window manager's close request.
 [[noreturn]] void quit();
+
+// GLUT's close callback: quit, unless the process is already ending, when GLUT's own clean-up
+// at exit destroys the window. Needs watch_for_exit called after glutInit, so that the exit
+// handler it adds runs before GLUT's.
+void window_closed();
+void watch_for_exit();
 
 // GLUT reshape callback: viewport and perspective projection for the window's size.
 void reshape(int width, int height);

@@ -10,6 +10,12 @@
 
 namespace {
 
+// Set as the process ends, whatever ends it: GLUT's clean-up at exit destroys the window, which
+// runs the close callback, and an exit inside exit is undefined.
+bool exiting = false;
+
+void note_exiting() { exiting = true; }
+
 // Unbinds the GL context from this thread, so that destroying it takes effect at once.
 void release_gl_context()
 {
@@ -41,4 +47,13 @@ void quit()
     glutDestroyWindow(glutGetWindow());
     glutExit();
     std::exit(0);
+}
+
+void watch_for_exit() { std::atexit(note_exiting); }
+
+void window_closed()
+{
+    if (!exiting) {
+        quit();
+    }
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <vector>
 
 #include "app/desktop.h"
@@ -15,6 +16,28 @@
 #include <GL/glx.h>
 
 namespace {
+
+// The window's connection, GLUT's, whose errors are the program's to report.
+Display* window_display = nullptr;
+
+int on_x_error(Display* display, XErrorEvent* error)
+{
+    if (display == window_display) {
+        char text[256] = {};
+        XGetErrorText(display, error->error_code, text, sizeof text);
+        std::fprintf(stderr, "orvena: the X server refused a request (%s); going on\n", text);
+    }
+    return 0;
+}
+
+// Xlib ends the process once this returns. Nothing is left to clean up with the display gone,
+// and GLUT's clean-up at exit would only talk to it again, so the process ends here.
+int on_lost_display(Display* /*display*/)
+{
+    std::fputs("orvena: the connection to the X display was lost\n", stderr);
+    std::fflush(stderr);
+    _exit(1);
+}
 
 // Whether the window's list property holds the atom.
 bool window_lists(Display* display, Window window, const char* property, const char* name)
@@ -81,6 +104,13 @@ void set_process_id(Display* display, Window window)
 }
 
 }  // namespace
+
+void watch_the_display()
+{
+    window_display = glXGetCurrentDisplay();
+    XSetErrorHandler(on_x_error);
+    XSetIOErrorHandler(on_lost_display);
+}
 
 // GLUT names no class, so the window would be matched to no launcher. Set once it is mapped,
 // which GLUT has done by now: window managers, docks and wmctrl read these whenever they change.

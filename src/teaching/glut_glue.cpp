@@ -1,6 +1,9 @@
 // The teaching parts in GLUT's callbacks: each passes its event to the events' functions, asks
 // the desktop to follow what they changed, and asks for a frame where the picture changes. The
 // display callback draws the frame and keeps it as the frame on screen.
+#include <cstdio>
+#include <string>
+
 #include "app/desktop.h"
 #include "app/extras.h"
 #include "app/gl.h"
@@ -8,10 +11,12 @@
 #include "input/input.h"
 #include "teaching/common/commands.h"
 #include "teaching/common/state.h"
+#include "teaching/common/window_sizes.h"
 #include "teaching/desktop/clipboard.h"
 #include "teaching/desktop/window_place.h"
 #include "teaching/events/keys.h"
 #include "teaching/events/mouse.h"
+#include "teaching/lesson/lesson.h"
 #include "teaching/shaders/shader_cubes.h"
 #include "teaching/window/copies.h"
 #include "teaching/window/drawing.h"
@@ -24,8 +29,9 @@ static_assert(GLUT_LEFT_BUTTON == LEFT_BUTTON && GLUT_RIGHT_BUTTON == RIGHT_BUTT
 
 namespace {
 
-// The last frame drawn, which the mouse's events are judged against and every copy is made
-// from; and the right button's menu.
+// The lesson the command line opens; the last frame drawn, which the mouse's events are judged
+// against and every copy is made from; and the right button's menu.
+lesson opened = start_lesson();
 drawn_frame on_screen{};
 int top_menu = 0;
 
@@ -163,9 +169,38 @@ void make_menu()
     }
 }
 
+bool take_lesson(int& argc, char** argv)
+{
+    const std::string refused = take_lesson_options(argc, argv, opened);
+    if (!refused.empty()) {
+        std::fprintf(stderr, "orvena: %s\n", refused.c_str());
+        return false;
+    }
+    return true;
+}
+
+void ask_lesson_window() { glutInitWindowSize(opened.width, opened.height); }
+
+// The window's frame is not known before it is made: the widening keeps to the screen alone.
+void widen_lesson_window()
+{
+    window_state& window = teaching.window;
+    window.plain = {glutGet(GLUT_INIT_WINDOW_X), glutGet(GLUT_INIT_WINDOW_Y),
+                    glutGet(GLUT_INIT_WINDOW_WIDTH), glutGet(GLUT_INIT_WINDOW_HEIGHT)};
+    if (opened.shown[PANEL_WORLD] && !opened.full_screen &&
+        world_view_shown(window, true, true, window.plain, glutGet(GLUT_SCREEN_WIDTH), 0)) {
+        glutInitWindowPosition(window.plain.x, window.plain.y);
+        glutInitWindowSize(window.plain.width, window.plain.height);
+    }
+}
+
 void start_teaching()
 {
-    start_window_place(teaching.window);
+    apply_lesson(opened, teaching);
+    follow_shaders(teaching);
+    if (teaching.window.full_screen_wanted) {
+        follow_full_screen(teaching.window);
+    }
     glutDisplayFunc(display_lesson);
     glutReshapeFunc(lesson_reshape);
     glutKeyboardFunc(lesson_keyboard);
@@ -177,4 +212,5 @@ void start_teaching()
     glutMenuStatusFunc(menu_status);
     glutSetMenu(top_menu);
     glutAttachMenu(GLUT_RIGHT_BUTTON);
+    relabel_menu();
 }

@@ -38,8 +38,6 @@ bool plain_now(const window_state& window)
 
 }  // namespace
 
-void start_window_place(window_state& window) { window.plain = window_now(window); }
-
 void follow_world_view(teaching_state& state)
 {
     window_state& window = state.window;

@@ -6,9 +6,6 @@
 
 #include "teaching/common/state.h"
 
-// Notes the window's place and size as it starts. Needs the window.
-void start_window_place(window_state& window);
-
 // After F3: widens the window, or gives it back, where it is plain. Takes effect when GLUT next
 // handles its events.
 void follow_world_view(teaching_state& state);
