@@ -33,12 +33,14 @@ namespace {
 // OpenGL keeps light_pos multiplied by the modelview matrix of this moment, in eye coordinates.
 void place_light() { glLightfv(GL_LIGHT0, GL_POSITION, light_pos); }
 
-// The marker, and for a directional light (w = 0) the line along which its rays run.
+// The marker where the light is; a directional light (w = 0) is nowhere, and has the line along
+// which its rays run instead.
 void mark_light()
 {
-    draw_light_marker(light_pos);
     if (light_pos[3] == 0) {
         draw_light_rays(light_pos);
+    } else {
+        draw_light_marker(light_pos);
     }
 }
 

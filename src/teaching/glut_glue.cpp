@@ -80,6 +80,9 @@ void follow(const key_event_result& result)
     if ((follows & FOLLOW_COPY) != 0) {
         copy_frame(copy_kind::listing);
     }
+    if ((follows & FOLLOW_COPY_LESSON) != 0) {
+        copy_frame(copy_kind::lesson);
+    }
     if (result.draw) {
         glutPostRedisplay();
     }

@@ -16,6 +16,7 @@
 #include "frame_support.h"
 #include "input/commands.h"
 #include "render/render.h"
+#include "scene_start.h"
 #include "teaching/common/state.h"
 #include "teaching/events/drag.h"
 #include "teaching/gl/gl_pixels.h"
@@ -115,9 +116,62 @@ vec3 between(const vec3& a, const vec3& b, double t)
     return {a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1]), a[2] + t * (b[2] - a[2])};
 }
 
-// A direction's marker has a line to the origin of its coordinates: the world's, turned with
-// the orbit in the moving mode. A point light has no such line.
-TEST_F(Frame, ADirectionsRaysRunFromTheMarkerToItsOrigin)
+// Pixels of the lit cubes' colours: grey, or the blue cube's, whose green is half its blue.
+int cube_pixels(const picture& pic)
+{
+    return count_unrecorded(pic, {0, 0, pic.width - 1, pic.height - 1}, [](rgb p) {
+        const bool grey =
+            p.r > 20 && p.r < 250 && std::abs(p.r - p.g) < 4 && std::abs(p.g - p.b) < 4;
+        const bool blue = p.r < 10 && p.b > 40 && std::abs(2 * p.g - p.b) < 12;
+        return grey || blue;
+    });
+}
+
+// The words say there is no view only where gluLookAt has none, and there the eye's view shows
+// nothing of the cubes; near such a place, as the keys take the eye there (O, then Y thirty
+// times and z fifty times), gluLookAt builds a view, the words say nothing of its absence, and
+// the cubes show.
+TEST_F(Frame, NoViewIsSaidOnlyOfAViewThatShowsNothing)
+{
+    animate = 0;
+    const struct {
+        const char* keys;
+        vec3 eye;  // where keys is empty
+        bool no_view;
+    } cases[] = {
+        {"OYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz",
+         {0, 0, 0},
+         false},
+        {"", {0, 3, 0}, true},
+        {"", {0, -2, 0}, true},
+        {"", {0, 0, 0}, true},
+        {"", {0.001, 3, 0}, false},
+    };
+    for (const auto& c : cases) {
+        start_scene();
+        press_keys(c.keys);
+        if (*c.keys == '\0') {
+            cam_x = static_cast<float>(c.eye[0]);
+            cam_y = static_cast<float>(c.eye[1]);
+            cam_z = static_cast<float>(c.eye[2]);
+        }
+        SCOPED_TRACE(std::to_string(cam_x) + ", " + std::to_string(cam_y) + ", " +
+                     std::to_string(cam_z));
+        const picture pic = draw(SIZE, SIZE);
+        const std::string help =
+            call_help_line(last_frame().snapshot, last_frame().layout, teaching);
+        EXPECT_EQ(help.rfind("no view", 0) == 0, c.no_view) << help;
+        if (c.no_view) {
+            EXPECT_LE(cube_pixels(pic), 4);
+        } else {
+            EXPECT_GT(cube_pixels(pic), 200);
+        }
+    }
+}
+
+// A direction has a line to the origin of its coordinates, the world's, turned with the orbit in
+// the moving mode, and no marker: it stands nowhere. A point light has its marker and no line.
+TEST_F(Frame, ADirectionHasItsRaysAndNoMarker)
 {
     animate = 0;
     light_pos[0] = 2;
@@ -131,6 +185,12 @@ TEST_F(Frame, ADirectionsRaysRunFromTheMarkerToItsOrigin)
         for (const float w : {0.0F, 1.0F}) {
             light_pos[3] = w;
             const picture pic = draw(SIZE, SIZE);
+            const int marker = marker_pixels(pic, light);
+            if (w == 0) {
+                EXPECT_LT(marker, MARKER_SEEN) << "a marker where a direction stands nowhere";
+            } else {
+                EXPECT_GE(marker, MARKER_SEEN);
+            }
             for (const double t : {0.3, 0.6}) {
                 const int white = white_near(pic, seen(between(light, {0, 0, 0}, t), SIZE, SIZE));
                 if (w == 0) {

@@ -7,10 +7,11 @@
 
 namespace {
 
+// A vector of length zero stays as it is, as gluLookAt leaves it.
 vec3 normalized(const vec3& v)
 {
     const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    return {v[0] / n, v[1] / n, v[2] / n};
+    return n == 0 ? v : vec3{v[0] / n, v[1] / n, v[2] / n};
 }
 
 vec3 cross(const vec3& a, const vec3& b)

@@ -69,8 +69,8 @@ TEST(TeachingKeys, EachRunsItsOwnCommandAndNothingElse)
     for (const int other : {0, 5, 10, 12, 100, 101, 102, 103, 104, 105, 107, 108}) {
         EXPECT_FALSE(run_special_key(teaching, other).ran) << other;
     }
-    // Ctrl+D, Escape, and c and C themselves do nothing here.
-    for (const int other : {0, 99, 67, 4, 27, 255}) {
+    // Ctrl+D, Escape, and c, C, l and L themselves do nothing here.
+    for (const int other : {0, 99, 67, 108, 76, 4, 27, 255}) {
         const key_reaction r = run_teaching_key(teaching, static_cast<unsigned char>(other));
         EXPECT_FALSE(r.ran) << other;
         EXPECT_EQ(r.follows, FOLLOW_NOTHING) << other;
@@ -78,6 +78,9 @@ TEST(TeachingKeys, EachRunsItsOwnCommandAndNothingElse)
     const key_reaction copy = run_teaching_key(teaching, 3);
     EXPECT_TRUE(copy.ran);
     EXPECT_EQ(copy.follows, FOLLOW_COPY);
+    const key_reaction lesson = run_teaching_key(teaching, 12);
+    EXPECT_TRUE(lesson.ran);
+    EXPECT_EQ(lesson.follows, FOLLOW_COPY_LESSON);
     EXPECT_FALSE(std::any_of(std::begin(teaching.shown), std::end(teaching.shown),
                              [](bool on) { return on; }));
     EXPECT_FALSE(teaching.window.full_screen_wanted);
@@ -116,7 +119,7 @@ TEST(CommandList, NamesEveryKeyThatDoesSomething)
         const bool listed = std::find(named.begin(), named.end(), name) != named.end();
         EXPECT_EQ(listed, changes) << "key " << k;
     }
-    for (const char* teaching_key : {"F1", "F2", "F3", "F4", "Home", "F11", "Ctrl+C"}) {
+    for (const char* teaching_key : {"F1", "F2", "F3", "F4", "Home", "F11", "Ctrl+C", "Ctrl+L"}) {
         EXPECT_NE(std::find(named.begin(), named.end(), teaching_key), named.end()) << teaching_key;
     }
     for (const std::string& name : named) {
@@ -333,7 +336,9 @@ TEST(Listing, NumbersStandWhereTheirValuesAreShown)
     }
 }
 
-// Each number's help line says which coordinates this mode takes it in, and w's says what w is.
+// Each number's help line says which coordinates this mode takes it in and what the light then
+// does, true of that mode: fixed, the eye moves and the light stays in the world; at the
+// viewpoint the light rides with the eye; moving, it orbits in the world. w's says what w is.
 TEST(LightCalls, HelpSaysHowThisFrameTakesTheNumber)
 {
     start_scene();
@@ -343,21 +348,39 @@ TEST(LightCalls, HelpSaysHowThisFrameTakesTheNumber)
         bool shaders;
         const char* says;
     } cases[] = {
-        {LIGHT_FIXED, LIGHT_X, false, "light x, in world coordinates"},
+        {LIGHT_FIXED, EYE_X, false,
+         "eye x, in world coordinates: the light, given after the view, stays where it is in the "
+         "world"},
+        {LIGHT_FIXED, EYE_Z, true,
+         "eye z, in world coordinates: the light, given after the view, stays where it is in the "
+         "world"},
+        {LIGHT_FIXED, LIGHT_X, false,
+         "light x, in world coordinates: glLightfv comes after gluLookAt"},
+        {LIGHT_FIXED, LIGHT_X, true, "light x, in world coordinates: view takes it to the eye's"},
+        {LIGHT_FIXED, LIGHT_W, false, "w = 1: a point at (0.00, 3.00, 0.00) in world coordinates"},
+        {LIGHT_FIXED, LIGHT_W, true, "w = 1: a point at (0.00, 3.00, 0.00) in world coordinates"},
+        {LIGHT_MOVING, EYE_Y, false,
+         "eye y, in world coordinates: the light orbits in the world, whatever the eye does"},
+        {LIGHT_MOVING, EYE_X, true,
+         "eye x, in world coordinates: the light orbits in the world, whatever the eye does"},
         {LIGHT_MOVING, LIGHT_Y, false, "light y, in world coordinates turned by glRotatef"},
         {LIGHT_MOVING, LIGHT_Y, true, "light y, in world coordinates turned by the orbit"},
-        {LIGHT_VIEWPOINT, LIGHT_Z, false, "light z, in eye coordinates"},
-        {LIGHT_FIXED, EYE_X, false, "eye x, in world coordinates: its view carries the light too"},
+        {LIGHT_MOVING, LIGHT_W, false, "w = 1: a point at (0.00, 3.00, 0.00), turned by glRotatef"},
+        {LIGHT_MOVING, LIGHT_W, true, "w = 1: a point at (0.00, 3.00, 0.00), turned by the orbit"},
+        {LIGHT_VIEWPOINT, EYE_X, false,
+         "eye x, in world coordinates: the light, given before, rides with it"},
         {LIGHT_VIEWPOINT, EYE_Z, true,
          "eye z, in world coordinates: the light, given before, rides with it"},
-        {LIGHT_FIXED, LIGHT_W, false, "w = 1: a point at (0.00, 3.00, 0.00) in world"},
-        {LIGHT_MOVING, LIGHT_W, false, "w = 1: a point at (0.00, 3.00, 0.00), turned by"},
-        {LIGHT_VIEWPOINT, LIGHT_W, false, "w = 1: a point at (0.00, 3.00, 0.00) in eye"},
+        {LIGHT_VIEWPOINT, LIGHT_Z, false,
+         "light z, in eye coordinates: glLightfv comes before gluLookAt"},
+        {LIGHT_VIEWPOINT, LIGHT_Z, true, "light z, in eye coordinates: no matrix multiplies it"},
+        {LIGHT_VIEWPOINT, LIGHT_W, false,
+         "w = 1: a point at (0.00, 3.00, 0.00) in eye coordinates"},
+        {LIGHT_VIEWPOINT, LIGHT_W, true, "w = 1: a point at (0.00, 3.00, 0.00) in eye coordinates"},
     };
     for (const auto& c : cases) {
         light_mode = c.mode;
-        EXPECT_EQ(number_help(snapshot_of_scene(), c.number, c.shaders).rfind(c.says, 0), 0U)
-            << number_help(snapshot_of_scene(), c.number, c.shaders);
+        EXPECT_EQ(number_help(snapshot_of_scene(), c.number, c.shaders), c.says);
     }
     light_pos[3] = 0;
     EXPECT_EQ(number_help(snapshot_of_scene(), LIGHT_W, false),

@@ -7,6 +7,7 @@
 #include "app/extras.h"
 
 const mouse_row mouse_rows[MOUSE_ROW_COUNT] = {
+    {"drag", "F2's marked glLightfv line to another place: the light takes that place's mode"},
     {"drag", "a number of F2's calls: up or right raises it"},
     {"click", "w of F2's glLightfv: a point light or a direction"},
     {"drag", "the world view (F3): turn it; the wheel over it zooms"},
@@ -32,7 +33,8 @@ void toggle_full_screen(teaching_state& s)
 {
     s.window.full_screen_wanted = !s.window.full_screen_wanted;
 }
-void ask_for_a_copy(teaching_state& /*s*/) {}
+// The copies change no state: the desktop follows them.
+void nothing_here(teaching_state& /*s*/) {}
 
 const teaching_command teaching_table[] = {
     {{"F1", KEY_F1, nullptr, "Keys", "show or hide the list of keys, in the window"},
@@ -58,8 +60,12 @@ const teaching_command teaching_table[] = {
      toggle_full_screen,
      FOLLOW_FULL_SCREEN | FOLLOW_MENU},
     {{"\x03", 0, nullptr, "Copy the calls", "copy the calls of F2 to the clipboard, as code"},
-     ask_for_a_copy,
+     nothing_here,
      FOLLOW_COPY},
+    {{"\x0c", 0, nullptr, "Copy the lesson",
+      "copy the command line that opens this frame, for a slide"},
+     nothing_here,
+     FOLLOW_COPY_LESSON},
 };
 
 // The keys that turn something on and off, and whether it is on.
@@ -103,6 +109,9 @@ std::string key_name(char key)
     }
     if (key == CTRL_C) {
         return "Ctrl+C";
+    }
+    if (key == CTRL_L) {
+        return "Ctrl+L";
     }
     if (key == static_cast<char>(KEY_ESCAPE)) {
         return "Escape";

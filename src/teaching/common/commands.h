@@ -35,6 +35,7 @@ enum follow_bit : unsigned {
     FOLLOW_SHADERS = 1U << 2,      // F4: the shader program built, the first time
     FOLLOW_MENU = 1U << 3,         // the menu's entries say again what is on
     FOLLOW_COPY = 1U << 4,         // Ctrl+C: the frame's listing on the clipboard
+    FOLLOW_COPY_LESSON = 1U << 5,  // Ctrl+L: the command line that opens the frame
 };
 
 // A teaching key's command on the teaching state: what it did, and what the desktop is to
@@ -44,12 +45,13 @@ struct key_reaction {
     unsigned follows;
 };
 
-// GLUT's code of a special key, or a character that GLUT's keyboard callback has: Ctrl+C is 3.
+// GLUT's code of a special key, or a character that GLUT's keyboard callback has.
 key_reaction run_special_key(teaching_state& state, int code);
 key_reaction run_teaching_key(teaching_state& state, unsigned char key);
 
-// Ctrl+C, as GLUT's keyboard callback has it: the character 3.
+// Ctrl+C and Ctrl+L, as GLUT's keyboard callback has them: the characters 3 and 12.
 constexpr char CTRL_C = 3;
+constexpr char CTRL_L = 12;
 
 // "on" or "off" for a command that turns something on and off, in the state; empty for every
 // other.
@@ -64,7 +66,7 @@ struct mouse_row {
     const char* buttons;
     const char* help;
 };
-constexpr std::size_t MOUSE_ROW_COUNT = 4;
+constexpr std::size_t MOUSE_ROW_COUNT = 5;
 extern const mouse_row mouse_rows[MOUSE_ROW_COUNT];
 
 // The lines of --help (write_key_help, declared for the entry in app/extras.h) as the manual

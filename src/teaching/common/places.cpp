@@ -33,7 +33,7 @@ const call_place places[PLACE_COUNT] = {
       "// light_pos seen from the eye: the light stays in the world",
       "// light_pos seen from the eye: a direction, parallel rays", " in world coordinates",
       ", in world coordinates: view takes it to the eye's"},
-     ", in world coordinates: its view carries the light too"},
+     ", in world coordinates: the light, given after the view, stays where it is in the world"},
     {LIGHT_MOVING,
      "moving",
      true,
@@ -47,7 +47,7 @@ const call_place places[PLACE_COUNT] = {
       "// light_pos turned by the orbit, then seen from the eye",
       "// light_pos turned by the orbit, seen from the eye: a direction", ", turned by the orbit",
       ", in world coordinates turned by the orbit"},
-     ", in world coordinates: its view carries the light too"},
+     ", in world coordinates: the light orbits in the world, whatever the eye does"},
 };
 
 int place_of_mode(std::int32_t mode)
