@@ -87,6 +87,10 @@ pid_t spawn_tied(std::vector<std::string> args, std::vector<std::string> envs,
             _exit(127);
         }
         for (const child_descriptor& d : descriptors) {
+            if (d.source < 0 && d.path == nullptr) {
+                close(d.target);
+                continue;
+            }
             const int from = d.source >= 0 ? d.source : open(d.path, d.flags);
             if (from < 0 || dup2(from, d.target) < 0) {
                 _exit(127);
@@ -116,7 +120,8 @@ pid_t spawn_tied(std::vector<std::string> args, std::vector<std::string> envs,
 }
 
 child_process::child_process(const std::vector<std::string>& argv,
-                             const std::map<std::string, std::optional<std::string>>& env)
+                             const std::map<std::string, std::optional<std::string>>& env,
+                             const std::vector<int>& closed)
 {
     int out[2];
     int err[2];
@@ -125,10 +130,14 @@ child_process::child_process(const std::vector<std::string>& argv,
     }
     out_fd_ = out[0];
     err_fd_ = err[0];
+    // Those closed come last, so that no descriptor opened on the way takes their numbers.
+    std::vector<child_descriptor> descriptors = {
+        {1, out[1], nullptr, 0}, {2, err[1], nullptr, 0}, {0, -1, "/dev/null", O_RDONLY}};
+    for (const int fd : closed) {
+        descriptors.push_back({fd, -1, nullptr, 0});
+    }
     try {
-        pid_ = spawn_tied(
-            argv, environment_with(env),
-            {{1, out[1], nullptr, 0}, {2, err[1], nullptr, 0}, {0, -1, "/dev/null", O_RDONLY}});
+        pid_ = spawn_tied(argv, environment_with(env), descriptors);
     } catch (...) {
         close(out[1]);
         close(err[1]);

@@ -24,8 +24,10 @@ using environment_changes = std::map<std::string, std::optional<std::string>>;
 class child_process {
   public:
     // Starts argv[0] (a path) with the environment changed by env: a value sets a variable,
-    // an empty optional removes it.
-    child_process(const std::vector<std::string>& argv, const environment_changes& env = {});
+    // an empty optional removes it. The standard descriptors in closed start closed, as a
+    // launcher may hand them over.
+    child_process(const std::vector<std::string>& argv, const environment_changes& env = {},
+                  const std::vector<int>& closed = {});
     ~child_process();
     child_process(const child_process&) = delete;
     child_process& operator=(const child_process&) = delete;
@@ -63,7 +65,7 @@ std::vector<std::string> environment_with(const environment_changes& changes);
 std::vector<char*> pointers(std::vector<std::string>& strings);
 
 // A descriptor of a child: target made a copy of source, or where source is -1, path opened
-// with flags.
+// with flags, or where path is null as well, closed.
 struct child_descriptor {
     int target;
     int source;

@@ -6,7 +6,8 @@
 #include <string>
 
 // Puts the text on the clipboard. On X11 the program owns the CLIPBOARD selection from here on
-// and answers for it, from a timer, until another program takes it.
+// and answers for it, from a timer, until another program takes it; as the program ends, a
+// clipboard manager, where one runs, is handed the text, so that it can still be pasted.
 void put_on_clipboard(const std::string& text);
 
 #endif
