@@ -94,6 +94,19 @@ std::string option_without_value(int argc, char** argv)
     return "";
 }
 
+// Whether -geometry gives a size, WxH, and not a place alone, +X+Y: freeglut then sets the
+// window's size to what its parse left in its variables, which is garbage.
+bool geometry_gives_size(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-geometry") == 0) {
+            const char* value = argv[i + 1] + (argv[i + 1][0] == '=' ? 1 : 0);
+            return *value != '+' && *value != '-';
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -125,7 +138,11 @@ int main(int argc, char** argv)
     // which glutInit reads, can change them.
     glutInitWindowPosition(START_WINDOW_X, START_WINDOW_Y);
     ask_lesson_window();
+    const bool sized = geometry_gives_size(argc, argv);
     glutInit(&argc, argv);
+    if (!sized) {
+        ask_lesson_window();
+    }
     display_open = true;
     watch_for_exit();
     // glutInit takes its own options out of argv; anything left is a mistake, such as a

@@ -24,6 +24,9 @@ extern float light_angle;          // light's orbit angle in the moving mode, de
 extern std::int32_t light_mode;    // a light_mode_id
 extern float light_pos[4];         // GL_LIGHT0 position: a point (w = 1) or a direction (w = 0)
 extern float light_axis[3];        // orbit axis in the moving mode
+extern std::uint8_t spot_on;       // 1: the light is a spot, handed over with light_pos
+extern float spot_direction[3];    // GL_SPOT_DIRECTION: where the spot points
+extern float spot_cutoff;          // GL_SPOT_CUTOFF: the cone's half angle, degrees
 
 enum color_id { RED, GREEN, BLUE, WHITE };
 extern const float colors[4][4];
@@ -32,6 +35,10 @@ extern const float colors[4][4];
 constexpr float HOME_X = 1.69F, HOME_Y = 2.9F, HOME_Z = 7.49F;
 constexpr float LIGHT_DISTANCE = 3.0F;
 constexpr double ANGLE_WRAP = 360.0;
+// The spot, as it starts: from the start light down to the origin, in a cone that takes in the
+// grey cube and leaves out the blue one; and how its light fades towards the cone's edge.
+constexpr float SPOT_START_CUTOFF = 30;
+constexpr float SPOT_EXPONENT = 2;
 // The window as it opens.
 constexpr int START_WINDOW_WIDTH = 500, START_WINDOW_HEIGHT = 500;
 constexpr int START_WINDOW_X = 100, START_WINDOW_Y = 100;

@@ -12,6 +12,9 @@ float light_angle;
 std::int32_t light_mode;
 float light_pos[4];
 float light_axis[3];
+std::uint8_t spot_on;
+float spot_direction[3];
+float spot_cutoff;
 
 void set_start_values()
 {
@@ -33,4 +36,9 @@ void set_start_values()
     light_axis[0] = 0;
     light_axis[1] = 0;
     light_axis[2] = 1;
+    spot_on = 0;
+    spot_direction[0] = 0;
+    spot_direction[1] = -1;
+    spot_direction[2] = 0;
+    spot_cutoff = SPOT_START_CUTOFF;
 }

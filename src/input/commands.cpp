@@ -1,6 +1,7 @@
 // The keyboard's command table and the animation step.
 #include "input/commands.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -17,13 +18,20 @@ void step(float& coordinate, double delta)
     coordinate = static_cast<float>(static_cast<double>(coordinate) + delta);
 }
 
-// A point light again (w = 1), whatever the mouse made of it.
+// A point light again (w = 1), whatever the mouse made of it, with the spot aimed at the origin
+// from there: where it stands on an axis, along that axis.
 void place_light(float x, float y, float z)
 {
     light_pos[0] = x;
     light_pos[1] = y;
     light_pos[2] = z;
     light_pos[3] = 1;
+    const float length = std::sqrt(x * x + y * y + z * z);
+    if (length > 0) {
+        spot_direction[0] = -x / length;
+        spot_direction[1] = -y / length;
+        spot_direction[2] = -z / length;
+    }
 }
 
 void set_axis(float x, float y, float z)
@@ -91,11 +99,8 @@ const command keyboard_table[] = {
     {"3", 0, light_on_z, "Light at (0, 0, 3)", "light at (0, 0, 3); it orbits the X axis"},
     {"4", 0, light_at_origin, "Light at the origin",
      "light at the origin (the orbit axis stays as it was)"},
-    {"Ll", 0, next_light_mode,
-     "Next light placement: fixed (Luz Fixa), moving (Luz Movel), at the viewpoint (Luz no ponto "
-     "de vista)",
-     "next light placement: fixed (Luz Fixa), moving (Luz Movel),\n"
-     "at the viewpoint (Luz no ponto de vista)"},
+    {"Ll", 0, next_light_mode, "Next placement: Luz Fixa, Movel, no ponto de vista",
+     "next light placement: fixed, moving, at the viewpoint"},
     {" ", 0, toggle_animation, "Pause or resume the cubes", "pause or resume the turning cubes"},
     {"\x1b", 0, nullptr, "Quit", "quit"},
 };

@@ -14,7 +14,10 @@ struct command {
     // nullptr for Escape, which ends the program instead, and for the teaching keys' rows,
     // whose commands run on the teaching state
     void (*run)();
-    const char* label;  // for the menu: "Next light placement"
+    // For the menu: "Eye home". Kept short: GLUT moves a menu wider than the room right of the
+    // pointer to its left, off the screen's edge if need be, and one moved off the edge stays
+    // on the screen after a choice, over the window.
+    const char* label;
     // For the lists, a line or two: the second, after a newline, goes on under the first.
     const char* help;
 };

@@ -30,8 +30,15 @@ void draw_cubes()
 
 namespace {
 
-// OpenGL keeps light_pos multiplied by the modelview matrix of this moment, in eye coordinates.
-void place_light() { glLightfv(GL_LIGHT0, GL_POSITION, light_pos); }
+// OpenGL keeps light_pos multiplied by the modelview matrix of this moment, in eye coordinates,
+// and a spot's direction multiplied by its upper 3 x 3, as a direction.
+void place_light()
+{
+    glLightfv(GL_LIGHT0, GL_POSITION, light_pos);
+    if (spot_on != 0) {
+        glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, spot_direction);
+    }
+}
 
 // The marker where the light is; a directional light (w = 0) is nowhere, and has the line along
 // which its rays run instead.
@@ -51,6 +58,12 @@ void draw_frame() { draw_frame_with(draw_cubes); }
 void draw_frame_with(const std::function<void()>& draw_lit_cubes)
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The cone and its fading take no matrix; a cut-off of 180, OpenGL's own, makes the spot a
+    // point light again once the frame is drawn.
+    if (spot_on != 0) {
+        glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, spot_cutoff);
+        glLightf(GL_LIGHT0, GL_SPOT_EXPONENT, SPOT_EXPONENT);
+    }
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 
@@ -78,6 +91,10 @@ void draw_frame_with(const std::function<void()>& draw_lit_cubes)
     draw_axes();
     draw_lit_cubes();
     draw_overlay();
+    if (spot_on != 0) {
+        glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, 180);
+        glLightf(GL_LIGHT0, GL_SPOT_EXPONENT, 0);
+    }
 }
 
 void display()

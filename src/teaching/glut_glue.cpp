@@ -22,7 +22,8 @@
 #include "teaching/window/drawing.h"
 
 static_assert(GLUT_KEY_F1 == KEY_F1 && GLUT_KEY_F2 == KEY_F2 && GLUT_KEY_F3 == KEY_F3 &&
-                  GLUT_KEY_F4 == KEY_F4 && GLUT_KEY_F11 == KEY_F11 && GLUT_KEY_HOME == KEY_HOME,
+                  GLUT_KEY_F4 == KEY_F4 && GLUT_KEY_F5 == KEY_F5 && GLUT_KEY_F11 == KEY_F11 &&
+                  GLUT_KEY_HOME == KEY_HOME,
               "the teaching keys' rows give GLUT's codes");
 static_assert(GLUT_LEFT_BUTTON == LEFT_BUTTON && GLUT_RIGHT_BUTTON == RIGHT_BUTTON,
               "the mouse's events number the buttons as GLUT does");

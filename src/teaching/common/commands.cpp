@@ -5,12 +5,13 @@
 #include <iterator>
 
 #include "app/extras.h"
+#include "app/orvena.h"
 
 const mouse_row mouse_rows[MOUSE_ROW_COUNT] = {
-    {"drag", "F2's marked glLightfv line to another place: the light takes that place's mode"},
+    {"drag", "F2's marked glLightfv line to another place"},
     {"drag", "a number of F2's calls: up or right raises it"},
     {"click", "w of F2's glLightfv: a point light or a direction"},
-    {"drag", "the world view (F3): turn it; the wheel over it zooms"},
+    {"drag", "the world view (F3): turn it; the wheel zooms it"},
     {"menu", "the right button: every command above"},
 };
 
@@ -29,6 +30,15 @@ void toggle_call_panel(teaching_state& s) { s.shown[PANEL_CALLS] = !s.shown[PANE
 void toggle_world_view(teaching_state& s) { s.shown[PANEL_WORLD] = !s.shown[PANEL_WORLD]; }
 void toggle_shaders(teaching_state& s) { s.shaders_wanted = !s.shaders_wanted; }
 void reset_world_view(teaching_state& s) { s.world_view = WORLD_VIEW_START; }
+// F5 and Ctrl+R change the scene: whether the light is a spot, and gluLookAt's other numbers.
+void toggle_spot(teaching_state& /*s*/) { spot_on = spot_on == 0 ? 1 : 0; }
+void look_at_origin(teaching_state& /*s*/)
+{
+    for (int i = 0; i < 3; ++i) {
+        cam_target[i] = 0;
+        cam_up[i] = i == 1 ? 1.0F : 0.0F;
+    }
+}
 void toggle_full_screen(teaching_state& s)
 {
     s.window.full_screen_wanted = !s.window.full_screen_wanted;
@@ -41,29 +51,33 @@ const teaching_command teaching_table[] = {
      toggle_key_panel,
      FOLLOW_MENU},
     {{"F2", KEY_F2, nullptr, "Light calls",
-      "show or hide the calls that place the camera and the light"},
+      "show or hide the calls that place the eye and the light"},
      toggle_call_panel,
      FOLLOW_MENU},
     {{"F3", KEY_F3, nullptr, "World view", "show or hide the world view beside the eye's view"},
      toggle_world_view,
      FOLLOW_WORLD_VIEW | FOLLOW_MENU},
-    {{"F4", KEY_F4, nullptr, "Shaders",
-      "draw the lit cubes with shaders, or with the fixed pipeline"},
+    {{"F4", KEY_F4, nullptr, "Shaders", "draw the lit cubes with shaders, or the fixed pipeline"},
      toggle_shaders,
      FOLLOW_SHADERS | FOLLOW_MENU},
+    {{"F5", KEY_F5, nullptr, "Spot light", "make the light a spot, or a point light again"},
+     toggle_spot,
+     FOLLOW_MENU},
+    {{"\x12", 0, nullptr, "Look at the origin, +Y up",
+      "gluLookAt's target back to the origin, up to +Y"},
+     look_at_origin,
+     FOLLOW_NOTHING},
     {{"Home", KEY_HOME, nullptr, "World view as it started",
       "the world view turned and zoomed as it started"},
      reset_world_view,
      FOLLOW_NOTHING},
-    {{"F11", KEY_F11, nullptr, "Full screen",
-      "fill the screen, or give the window back its size and place"},
+    {{"F11", KEY_F11, nullptr, "Full screen", "fill the screen, or give the window its size back"},
      toggle_full_screen,
      FOLLOW_FULL_SCREEN | FOLLOW_MENU},
     {{"\x03", 0, nullptr, "Copy the calls", "copy the calls of F2 to the clipboard, as code"},
      nothing_here,
      FOLLOW_COPY},
-    {{"\x0c", 0, nullptr, "Copy the lesson",
-      "copy the command line that opens this frame, for a slide"},
+    {{"\x0c", 0, nullptr, "Copy the lesson", "copy the command line that opens this frame"},
      nothing_here,
      FOLLOW_COPY_LESSON},
 };
@@ -77,6 +91,7 @@ const struct {
     {KEY_F2, [](const teaching_state& s) { return s.shown[PANEL_CALLS]; }},
     {KEY_F3, [](const teaching_state& s) { return s.shown[PANEL_WORLD]; }},
     {KEY_F4, [](const teaching_state& s) { return s.shaders_wanted; }},
+    {KEY_F5, [](const teaching_state& /*s*/) { return spot_on != 0; }},
     {KEY_F11, [](const teaching_state& s) { return s.window.full_screen_wanted; }},
 };
 
@@ -112,6 +127,9 @@ std::string key_name(char key)
     }
     if (key == CTRL_L) {
         return "Ctrl+L";
+    }
+    if (key == CTRL_R) {
+        return "Ctrl+R";
     }
     if (key == static_cast<char>(KEY_ESCAPE)) {
         return "Escape";

@@ -18,6 +18,7 @@ constexpr int KEY_F1 = 1;
 constexpr int KEY_F2 = 2;
 constexpr int KEY_F3 = 3;
 constexpr int KEY_F4 = 4;
+constexpr int KEY_F5 = 5;
 constexpr int KEY_F11 = 11;
 constexpr int KEY_HOME = 106;
 
@@ -49,15 +50,16 @@ struct key_reaction {
 key_reaction run_special_key(teaching_state& state, int code);
 key_reaction run_teaching_key(teaching_state& state, unsigned char key);
 
-// Ctrl+C and Ctrl+L, as GLUT's keyboard callback has them: the characters 3 and 12.
+// Ctrl+C, Ctrl+L and Ctrl+R, as GLUT's keyboard callback has them: the characters 3, 12 and 18.
 constexpr char CTRL_C = 3;
 constexpr char CTRL_L = 12;
+constexpr char CTRL_R = 18;
 
 // "on" or "off" for a command that turns something on and off, in the state; empty for every
 // other.
 std::string state_of(const command& row, const teaching_state& state);
 
-// The menu's entry for a row: "Next light placement (L)", and for what turns on and off,
+// The menu's entry for a row: "Eye home (R)", and for what turns on and off,
 // "Shaders (F4): on".
 std::string menu_label(const command& row, const teaching_state& state);
 

@@ -6,7 +6,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "app/orvena.h"
-#include "teaching/common/number_id.h"
 #include "teaching/common/places.h"
 
 namespace {
@@ -82,24 +81,41 @@ frame_snapshot snapshot_of_scene()
     s.grey_angle = ang_obj1;
     s.blue_angle = ang_obj2;
     s.animate = animate != 0;
+    s.spot = spot_on != 0;
+    s.spot_direction = {spot_direction[0], spot_direction[1], spot_direction[2]};
+    s.spot_cutoff = spot_cutoff;
     s.view = glu_look_at(s.eye, s.target, s.up);
     s.fault = fault_of(s.eye, s.target, s.up);
     s.orbit = glm::rotate(glm::dmat4(1), glm::radians(static_cast<double>(s.light_angle)),
                           glm::dvec3(s.light_axis));
     s.light_to_eye = light_to_eye(place_for(s.light_mode), s.view, s.orbit);
     s.light_eye = s.light_to_eye * glm::dvec4(s.light);
+    s.spot_eye = glm::dmat3(s.light_to_eye) * glm::dvec3(s.spot_direction);
     return s;
+}
+
+float shown_value(const frame_snapshot& frame, number_id number)
+{
+    if (in_look_at(number)) {
+        const glm::vec3 vectors[] = {frame.eye, frame.target, frame.up};
+        return vectors[(number - EYE_X) / 3][(number - EYE_X) % 3];
+    }
+    if (in_light(number)) {
+        return frame.light[number - LIGHT_X];
+    }
+    if (in_spot_direction(number)) {
+        return frame.spot_direction[number - SPOT_X];
+    }
+    return frame.spot_cutoff;
 }
 
 const char* no_view_words(view_fault fault)
 {
     switch (fault) {
     case view_fault::on_target:
-        return "no view: the eye stands on the point it looks at, so gluLookAt has no line of "
-               "sight";
+        return "no view: the eye stands on its target";
     case view_fault::along_up:
-        return "no view: the eye's line of sight runs along gluLookAt's up vector, so it has no "
-               "sideways direction";
+        return "no view: the line of sight runs along the up vector";
     case view_fault::none:
         break;
     }

@@ -9,6 +9,8 @@
 
 #include <glm/glm.hpp>
 
+#include "teaching/common/number_id.h"
+
 // Where gluLookAt has no view to build: the eye on its target leaves no line of sight, and a
 // line of sight along the up vector (or no up vector) no sideways direction. GLU then leaves
 // those rows of its matrix zero, and the picture collapses.
@@ -26,6 +28,9 @@ struct frame_snapshot {
     float grey_angle;  // ang_obj1
     float blue_angle;  // ang_obj2
     bool animate;
+    bool spot;
+    glm::vec3 spot_direction;
+    float spot_cutoff;
     // Worked out once, in double. gluLookAt's matrix as GLU builds it, and whether it could;
     // glRotatef's orbit; the matrix that carries light_pos into eye coordinates at the place the
     // mode calls glLightfv, and what that makes of it: what OpenGL keeps.
@@ -34,7 +39,11 @@ struct frame_snapshot {
     glm::dmat4 orbit;
     glm::dmat4 light_to_eye;
     glm::dvec4 light_eye;
+    glm::dvec3 spot_eye;  // the spot's direction through light_to_eye's upper 3 x 3
 };
+
+// A number of the call panel as the frame shows it.
+float shown_value(const frame_snapshot& frame, number_id number);
 
 // The snapshot of the scene state as it is now.
 frame_snapshot snapshot_of_scene();

@@ -16,10 +16,14 @@ constexpr int NO_PLACE = -1;
 struct place_words {
     const char* call;       // the place's line where the frame calls there
     const char* elsewhere;  // and where it calls elsewhere
+    // With the spot, the line under the call that hands its direction over in the same place,
+    // the two moving as one; and under the place where the frame does not call.
+    const char* spot_call;
+    const char* spot_elsewhere;
     // A comment on the coordinates light_pos is taken in: a point, and a direction (w = 0).
     const char* taken;
     const char* taken_direction;
-    const char* coordinates;  // after "a point at (x, y, z)"
+    const char* coordinates;  // after "w = 1: a point"
     const char* light_help;   // after "light x"
 };
 

@@ -81,16 +81,14 @@ struct window_state {
     window_box plain;
     bool widened = false;
     window_box unwidened;
+    // Both sides of the window manager's frame, as last seen round the plain window: a full
+    // screen or a maximised window has none.
+    int frame_sides = 0;
     // A size asked of the window that its reshape has not brought yet, 0 wide when none is on
     // its way: sizes on the way to it are not the user's.
     int asked_width = 0;
     int asked_height = 0;
 };
-
-// The window took this size: what was asked of it has come, or is on its way; once it has
-// come, a size of a plain window that the program did not ask for is the user's, and a widening
-// is over (the world view stays, sharing the window).
-void note_window_size(window_state& window, int width, int height, bool filled);
 
 // Ctrl+C and Ctrl+L put the frame on screen on the clipboard: its listing, or the command line
 // that opens it.

@@ -42,9 +42,12 @@ void follow_world_view(teaching_state& state)
 {
     window_state& window = state.window;
     const bool plain = plain_now(window);
+    if (plain) {
+        window.frame_sides = 2 * frame_side();
+    }
     if (world_view_shown(window, state.shown[PANEL_WORLD], plain,
                          plain ? window_now(window) : window.plain, glutGet(GLUT_SCREEN_WIDTH),
-                         2 * frame_side())) {
+                         window.frame_sides)) {
         ask_for(window, window.plain);
     }
 }
@@ -72,6 +75,9 @@ void follow_full_screen(window_state& window)
 void follow_window_size(window_state& window, int width, int height)
 {
     const bool filled = window.full_screen_wanted || window_maximised();
+    if (!filled) {
+        window.frame_sides = 2 * frame_side();
+    }
     if (window_reshaped(window, width, height, filled, window_now(window))) {
         ask_for(window, window.plain);
     }

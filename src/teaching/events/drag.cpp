@@ -8,58 +8,61 @@
 #include "teaching/common/places.h"
 #include "teaching/world/world_camera.h"
 
-namespace {
-
-// The scene state's number, which a drag writes.
-float* value_of(number_id number)
+float* number_value(number_id number)
 {
-    switch (number) {
-    case EYE_X:
+    if (number == EYE_X) {
         return &cam_x;
-    case EYE_Y:
+    }
+    if (number == EYE_Y) {
         return &cam_y;
-    case EYE_Z:
+    }
+    if (number == EYE_Z) {
         return &cam_z;
-    case LIGHT_X:
-    case LIGHT_Y:
-    case LIGHT_Z:
-    case LIGHT_W:
+    }
+    if (number <= TARGET_Z) {
+        return &cam_target[number - TARGET_X];
+    }
+    if (number <= UP_Z) {
+        return &cam_up[number - UP_X];
+    }
+    if (in_light(number)) {
         return &light_pos[number - LIGHT_X];
-    case NO_NUMBER:
-        break;
     }
-    return nullptr;
+    if (in_spot_direction(number)) {
+        return &spot_direction[number - SPOT_X];
+    }
+    return &spot_cutoff;
 }
 
-// The number as the frame shows it.
-float shown_value(const frame_snapshot& frame, number_id number)
-{
-    if (number >= EYE_X && number <= EYE_Z) {
-        return frame.eye[number - EYE_X];
-    }
-    return frame.light[number - LIGHT_X];
-}
-
-float limit_of(number_id number) { return number <= EYE_Z ? EYE_LIMIT : LIGHT_LIMIT; }
+namespace {
 
 bool near_zero(float value) { return std::fabs(value) < DRAG_STEP / 2; }
 
-// What the dragged number must not become: an eye with no view from gluLookAt, or, for a
-// direction, (0, 0, 0), which is none.
+// Whether the other two of the vector's coordinates lie within half a step of zero.
+bool others_near_zero(const float* v, int i)
+{
+    return near_zero(v[(i + 1) % 3]) && near_zero(v[(i + 2) % 3]);
+}
+
+// What the dragged number must not become: gluLookAt's numbers a view it cannot build; a
+// direction, the light's or the spot's, (0, 0, 0), which is none.
 std::function<bool(float)> refused(number_id number)
 {
-    if (number >= EYE_X && number <= EYE_Z) {
+    if (in_look_at(number)) {
         return [number](float value) {
-            glm::vec3 eye(cam_x, cam_y, cam_z);
-            eye[number - EYE_X] = value;
-            return fault_of(eye, glm::vec3(cam_target[0], cam_target[1], cam_target[2]),
-                            glm::vec3(cam_up[0], cam_up[1], cam_up[2])) != view_fault::none;
+            glm::vec3 vectors[] = {{cam_x, cam_y, cam_z},
+                                   {cam_target[0], cam_target[1], cam_target[2]},
+                                   {cam_up[0], cam_up[1], cam_up[2]}};
+            vectors[(number - EYE_X) / 3][(number - EYE_X) % 3] = value;
+            return fault_of(vectors[0], vectors[1], vectors[2]) != view_fault::none;
         };
     }
     if (number >= LIGHT_X && number <= LIGHT_Z && light_pos[3] == 0) {
-        const int i = number - LIGHT_X;
-        const bool others_zero =
-            near_zero(light_pos[(i + 1) % 3]) && near_zero(light_pos[(i + 2) % 3]);
+        const bool others_zero = others_near_zero(light_pos, number - LIGHT_X);
+        return [others_zero](float value) { return others_zero && near_zero(value); };
+    }
+    if (in_spot_direction(number)) {
+        const bool others_zero = others_near_zero(spot_direction, number - SPOT_X);
         return [others_zero](float value) { return others_zero && near_zero(value); };
     }
     return [](float) { return false; };
@@ -67,24 +70,24 @@ std::function<bool(float)> refused(number_id number)
 
 }  // namespace
 
-double pixels_per_step(float limit, int width, int height)
+double pixels_per_step(const number_row& row, int width, int height)
 {
-    const double steps = 2 * static_cast<double>(limit) / DRAG_STEP;
+    const double steps = static_cast<double>(row.high - row.low) * row.steps_a_unit;
     // A window no pixel high still has a rate.
     return std::max(0.5 * std::min(width, height), 1.0) / steps;
 }
 
-float dragged_value(float start, int dx, int dy, double pixels_per_step, float limit,
+float dragged_value(float start, int dx, int dy, double pixels_per_step, const number_row& row,
                     const std::function<bool(float)>& refused)
 {
-    const double low = std::min(-static_cast<double>(limit), static_cast<double>(start));
-    const double high = std::max(static_cast<double>(limit), static_cast<double>(start));
+    const double low = std::min(static_cast<double>(row.low), static_cast<double>(start));
+    const double high = std::max(static_cast<double>(row.high), static_cast<double>(start));
     // Held to the range first, so that a pointer far past the window's edge stays finite.
-    const double most = (high - low) * STEPS_A_UNIT + 1;
+    const double most = (high - low) * row.steps_a_unit + 1;
     double steps = std::round((static_cast<double>(dx) - dy) / pixels_per_step);
     steps = std::clamp(steps, -most, most);
     const auto at = [&](double n) {
-        return static_cast<float>(std::clamp(start + n / STEPS_A_UNIT, low, high));
+        return static_cast<float>(std::clamp(start + n / row.steps_a_unit, low, high));
     };
     float value = at(steps);
     if (steps != 0 && refused(value)) {
@@ -106,7 +109,7 @@ bool press_number(teaching_state& state, const drawn_frame& frame, number_id num
     drag.number = number;
     drag.start_value = shown_value(frame.snapshot, number);
     drag.pixels_per_step =
-        pixels_per_step(limit_of(number), frame.layout.width, frame.layout.height);
+        pixels_per_step(number_rows[number], frame.layout.width, frame.layout.height);
     drag.start_x = x;
     drag.start_y = y;
     return false;
@@ -158,10 +161,10 @@ bool drag_to(teaching_state& state, int x, int y)
     if (drag.number == NO_NUMBER) {
         return false;
     }
-    float* value = value_of(drag.number);
+    float* value = number_value(drag.number);
     const float next =
         dragged_value(drag.start_value, x - drag.start_x, y - drag.start_y, drag.pixels_per_step,
-                      limit_of(drag.number), refused(drag.number));
+                      number_rows[drag.number], refused(drag.number));
     if (next == *value) {
         return false;
     }

@@ -10,19 +10,19 @@
 #include "teaching/window/drawn_frame.h"
 #include "teaching/window/target.h"
 
-constexpr float EYE_LIMIT = 10;
-constexpr float LIGHT_LIMIT = 5;
+// The scene state's number, which a drag writes.
+float* number_value(number_id number);
 
-// Pixels of the pointer's way for one step, so that a value crosses its whole range, from
-// -limit to limit, in half of the window's smaller side.
-double pixels_per_step(float limit, int width, int height);
+// Pixels of the pointer's way for one step of the number, so that a value crosses its whole
+// range in half of the window's smaller side.
+double pixels_per_step(const number_row& row, int width, int height);
 
 // The value after the pointer has come (dx, dy) from where the drag began, y down as GLUT has
 // it: up and right raise it. The steps are counted from the start value, so that coming back
-// gives it back exactly, and the result is held within [-limit, limit], or within the start
+// gives it back exactly, and the result is held within the number's range, or within the start
 // value where that lies further out. A value that refused turns down is skipped, one step
 // further: a direction needs at least one coordinate, and gluLookAt a view.
-float dragged_value(float start, int dx, int dy, double pixels_per_step, float limit,
+float dragged_value(float start, int dx, int dy, double pixels_per_step, const number_row& row,
                     const std::function<bool(float)>& refused);
 
 // A left press on the number at (x, y) of the frame on screen: w flips between a point and a

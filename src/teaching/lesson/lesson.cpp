@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "app/extras.h"
 #include "app/orvena.h"
 #include "teaching/common/places.h"
 #include "teaching/world/world_camera.h"
@@ -194,6 +195,25 @@ const option_row option_table[] = {
          return read_degrees(v, 0, static_cast<float>(ANGLE_WRAP), l.cubes_angle);
      },
      [](const lesson& l, const lesson& s) { return changed(l.cubes_angle, s.cubes_angle); }},
+    {"spot", nullptr, "", "the light a spot (F5)",
+     [](const std::string&, lesson& l) { return l.spot = true; },
+     [](const lesson& l, const lesson& s) { return flag(l.spot, s.spot); }},
+    {"spot-direction", "X,Y,Z", "three numbers, not all zero", "where the spot points",
+     [](const std::string& v, lesson& l) {
+         glm::vec3 direction;
+         if (!read_floats(v, direction) || direction == glm::vec3(0)) {
+             return false;
+         }
+         l.spot_direction = direction;
+         return true;
+     },
+     [](const lesson& l, const lesson& s) { return changed(l.spot_direction, s.spot_direction); }},
+    {"spot-cutoff", "DEGREES", "degrees from 0 to 90", "the spot's half angle",
+     [](const std::string& v, lesson& l) {
+         return read_degrees(v, number_rows[SPOT_CUTOFF].low, number_rows[SPOT_CUTOFF].high,
+                             l.spot_cutoff);
+     },
+     [](const lesson& l, const lesson& s) { return changed(l.spot_cutoff, s.spot_cutoff); }},
     {"paused", nullptr, "", "the cubes stand still (space)",
      [](const std::string&, lesson& l) { return l.paused = true; },
      [](const lesson& l, const lesson& s) { return flag(l.paused, s.paused); }},
@@ -327,6 +347,9 @@ lesson start_lesson()
     start.light_axis = {0, 0, 1};
     start.cubes_angle = 0;
     start.paused = false;
+    start.spot = false;
+    start.spot_direction = {0, -1, 0};
+    start.spot_cutoff = SPOT_START_CUTOFF;
     start.shaders = false;
     start.world_view = WORLD_VIEW_START;
     start.width = START_WINDOW_WIDTH;
@@ -344,7 +367,7 @@ std::string take_lesson_options(int& argc, char** argv, lesson& taken)
             argv[kept++] = argv[i];
             continue;
         }
-        const std::string refused = take(argument, taken);
+        std::string refused = take(argument, taken);
         if (!refused.empty()) {
             return refused;
         }
@@ -379,6 +402,9 @@ lesson lesson_of(const frame_snapshot& frame, const teaching_state& state)
     l.light_axis = frame.light_axis;
     l.cubes_angle = frame.grey_angle;
     l.paused = !frame.animate;
+    l.spot = frame.spot;
+    l.spot_direction = frame.spot_direction;
+    l.spot_cutoff = frame.spot_cutoff;
     std::copy(std::begin(state.shown), std::end(state.shown), std::begin(l.shown));
     l.shaders = state.shaders_wanted;
     l.world_view = state.world_view;
@@ -401,7 +427,10 @@ void apply_lesson(const lesson& asked, teaching_state& state)
         cam_target[i] = asked.target[i];
         cam_up[i] = asked.up[i];
         light_axis[i] = asked.light_axis[i];
+        spot_direction[i] = asked.spot_direction[i];
     }
+    spot_on = asked.spot ? 1 : 0;
+    spot_cutoff = asked.spot_cutoff;
     for (int i = 0; i < 4; ++i) {
         light_pos[i] = asked.light[i];
     }
@@ -423,14 +452,29 @@ void write_option_help(std::FILE* out)
     }
 }
 
+namespace {
+
+// Text for the manual page: its minus signs escaped, so that troff keeps them as typed.
+std::string man_text(const char* text)
+{
+    std::string escaped;
+    for (const char c : std::string(text)) {
+        escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+    }
+    return escaped;
+}
+
+}  // namespace
+
 void write_option_list_man(std::FILE* out)
 {
     for (const option_row& row : option_table) {
-        std::string text;
-        for (const char c : std::string(row.help)) {
-            text += c == '-' ? std::string("\\-") : std::string(1, c);
+        if (row.form != nullptr) {
+            std::fprintf(out, ".TP\n.BI \\-\\-%s= %s\n%s\n", man_text(row.name).c_str(),
+                         man_text(row.form).c_str(), man_text(row.help).c_str());
+        } else {
+            std::fprintf(out, ".TP\n.B \\-\\-%s\n%s\n", man_text(row.name).c_str(),
+                         man_text(row.help).c_str());
         }
-        std::fprintf(out, ".TP\n.BI \\-\\-%s%s%s\n%s\n", row.name, row.form != nullptr ? " =" : "",
-                     row.form != nullptr ? row.form : "", text.c_str());
     }
 }

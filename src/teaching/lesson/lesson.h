@@ -25,6 +25,9 @@ struct lesson {
     glm::vec3 light_axis;
     float cubes_angle;
     bool paused;
+    bool spot;
+    glm::vec3 spot_direction;
+    float spot_cutoff;
     // What the function keys show, and the world view.
     bool shown[PANEL_COUNT];
     bool shaders;
@@ -52,9 +55,8 @@ lesson lesson_of(const frame_snapshot& frame, const teaching_state& state);
 // Puts the lesson's scene into the scene state, and what it shows into the teaching state.
 void apply_lesson(const lesson& asked, teaching_state& state);
 
-// The options, a line each (two where the help runs on), with an example; for --help, and as
-// the manual page's tagged paragraphs.
-void write_option_help(std::FILE* out);
+// The options as the manual page's tagged paragraphs; --help's lines are write_option_help's
+// (app/extras.h).
 void write_option_list_man(std::FILE* out);
 
 #endif

@@ -22,20 +22,29 @@ struct number_span {
 };
 
 // A line whose text the frame fills in once it has placed the light: what OpenGL kept of the
-// position, or what was handed to the shader.
-enum class filled_from { nothing, kept, held };
+// position and of the spot's direction, or what was handed to the shader of each.
+enum class filled_from { nothing, kept, kept_spot, held, held_spot };
+
+// What the frame read back: from OpenGL (glGetLightfv), or from the shader program
+// (glGetUniformfv).
+struct read_back {
+    float light[4];
+    float spot[3];
+};
 
 struct panel_line {
     std::string text;
-    bool marked;  // the light's call, which the mouse can move to another place
+    // The light's call, which the mouse can move to another place; with the spot, the line of
+    // its direction under it, which moves with it.
+    bool marked;
     std::vector<number_span> numbers;
     filled_from filled;
     bool dimmed;  // what this frame does not do, as a comment
     int place;    // the place of the light's call that the line stands at, or NO_PLACE
 };
 
-// The rows of both listings, the help line's among them, which the layout adds last.
-constexpr std::size_t LISTING_LINES = 14;
+// The most rows a listing has, the help line's among them: the shaders' with the spot.
+constexpr std::size_t MOST_LISTING_LINES = 26;
 
 // The fixed pipeline's calls, or under F4 what the program hands the shaders of the pair named
 // ("GLSL 3.30 core"; empty for the fixed pipeline), without the help line. With the call lifted,
@@ -43,19 +52,19 @@ constexpr std::size_t LISTING_LINES = 14;
 std::vector<panel_line> listing_lines(const frame_snapshot& frame, const std::string& shader_pair,
                                       bool call_lifted);
 
-// The light's call alone, as it follows the pointer while it is moved.
-panel_line lifted_call(const frame_snapshot& frame, bool shaders);
+// The light's call alone, with the spot's line where there is one, as it follows the pointer
+// while it is moved.
+std::vector<panel_line> lifted_call(const frame_snapshot& frame, bool shaders);
 
-// The read-back lines' text, from what glGetLightfv or glGetUniformfv read back in the frame.
-std::string kept_line(const float kept[4]);
-std::string held_line(const float held[4]);
+// A read-back line's text, from what the frame read back.
+std::string filled_text(filled_from filled, const read_back& kept, const read_back& held);
 
 // The listing as plain text to paste, which compiles as the body of a function once the names
 // it uses are declared: a comment that says where it came from (Orvena, the mode, the eye), the
 // title as a comment, the lines with what OpenGL kept (or what was handed to the shaders) filled
 // in, and the help line as a comment; each line ends with a newline.
 std::string listing_text(const frame_snapshot& frame, const std::string& shader_pair,
-                         const float kept[4], const float held[4], const std::string& help);
+                         const read_back& kept, const read_back& held, const std::string& help);
 
 // What the number is and how this frame takes it; for NO_NUMBER, how to use the panel.
 std::string number_help(const frame_snapshot& frame, number_id number, bool shaders);

@@ -2,7 +2,9 @@
 #include "teaching/panels/panel_layout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include "teaching/common/commands.h"
 
@@ -17,6 +19,23 @@ placed_line text_line(const pixel_rect& band, float x, float baseline, const std
                       bool marked)
 {
     return {band, x, baseline, text, marked, filled_from::nothing, false, NO_PLACE};
+}
+
+// The help of a key followed by its lower case twin, where the two helps differ in their last
+// word alone: the first's, and the second's last word after a comma. Empty for any other pair.
+std::string paired_help(const command& upper, const command& lower)
+{
+    const std::string a = upper.help;
+    const std::string b = lower.help;
+    const std::size_t cut = a.rfind(' ');
+    const bool twins = upper.special == 0 && lower.special == 0 && std::strlen(upper.keys) == 1 &&
+                       std::strlen(lower.keys) == 1 &&
+                       std::tolower(static_cast<unsigned char>(upper.keys[0])) == lower.keys[0] &&
+                       upper.keys[0] != lower.keys[0];
+    if (!twins || cut == std::string::npos || b.compare(0, cut + 1, a, 0, cut + 1) != 0) {
+        return "";
+    }
+    return a + ", " + b.substr(cut + 1);
 }
 
 // Font units to pixels for a panel of width x height font units in a room of pixels: as large
@@ -38,11 +57,11 @@ pixel_rect panel_rect(float x, float y, float width, float height, float scale)
 // Each line's band runs from the next one's up to its own top, at whole pixels; numbers get
 // boxes of whole pixels round their text.
 void place_call_lines(call_panel_layout& calls, const std::vector<panel_line>& lines,
-                      float panel_height, float indent, text_measure measure)
+                      float panel_height, text_measure measure)
 {
     const pixel_rect& rect = calls.panel;
     const float s = calls.scale;
-    const float arrow_x = static_cast<float>(rect.x) + PAD * s;
+    const float x = static_cast<float>(rect.x) + PAD * s;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const panel_line& line = lines[i];
         const float band_bottom = panel_height - PAD - ROW * static_cast<float>(i + 1);
@@ -53,11 +72,10 @@ void place_call_lines(call_panel_layout& calls, const std::vector<panel_line>& l
         // parentheses in the middle of the band.
         const int baseline =
             y0 + whole_pixel((static_cast<float>(y1 - y0) - (ABOVE_BASELINE - DESCENDER) * s) / 2);
-        const float x = arrow_x + indent * s;
         calls.lines.push_back({{rect.x, y0, rect.width, y1 - y0},
-                               line.marked ? arrow_x : x,
+                               x,
                                static_cast<float>(baseline) + BASELINE_LIFT,
-                               (line.marked ? CALL_ARROW : "") + line.text,
+                               line.text,
                                line.marked,
                                line.filled,
                                line.dimmed,
@@ -79,16 +97,22 @@ void place_call_lines(call_panel_layout& calls, const std::vector<panel_line>& l
 
 }  // namespace
 
+panel_units call_panel_units(const frame_snapshot& frame, const std::string& shader_pair)
+{
+    // The help line, which the caller fills in, below the listing.
+    const std::size_t rows = listing_lines(frame, shader_pair, false).size() + 1;
+    return {CALL_PANEL_WIDTH, 2 * PAD + ROW * static_cast<float>(rows)};
+}
+
 call_panel_layout lay_out_call_panel(const frame_snapshot& frame, const std::string& shader_pair,
                                      bool call_lifted, const pixel_rect& room, float capital_most,
                                      text_measure measure)
 {
     std::vector<panel_line> lines = listing_lines(frame, shader_pair, call_lifted);
-    // The help line, which the caller fills in once it knows what the pointer is over.
     lines.push_back({"", false, {}, filled_from::nothing, false, NO_PLACE});
-    const auto indent = static_cast<float>(measure(CALL_ARROW));
-    const float panel_width = 2 * PAD + indent + CALLS_WIDTH;
-    const float panel_height = 2 * PAD + ROW * static_cast<float>(LISTING_LINES);
+    const panel_units units = call_panel_units(frame, shader_pair);
+    const float panel_width = units.width;
+    const float panel_height = units.height;
     call_panel_layout calls{};
     calls.scale = panel_scale(panel_width, panel_height, static_cast<float>(room.width),
                               static_cast<float>(room.height), capital_most);
@@ -98,7 +122,7 @@ call_panel_layout lay_out_call_panel(const frame_snapshot& frame, const std::str
                                  panel_width, panel_height, calls.scale);
     }
     if (!calls.panel.empty()) {
-        place_call_lines(calls, lines, panel_height, indent, measure);
+        place_call_lines(calls, lines, panel_height, measure);
     }
     return calls;
 }
@@ -110,7 +134,20 @@ key_panel_layout lay_out_key_panel(const teaching_state& state, int width, int h
     std::vector<std::string> help;
     // As wide whether what a key turns on is on or off, so that a key's press moves nothing.
     float keys_width = 0;
-    for (const command* row : all_commands()) {
+    const std::vector<const command*> rows = all_commands();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const command* row = rows[r];
+        // A key and its lower case twin share a row where their helps differ in the last word
+        // alone: "X, x  move the eye 0.1 along +X, -X".
+        if (r + 1 < rows.size()) {
+            const std::string pair = paired_help(*row, *rows[r + 1]);
+            if (!pair.empty()) {
+                keys.push_back(key_names(*row) + ", " + key_names(*rows[r + 1]));
+                help.push_back(pair);
+                ++r;
+                continue;
+            }
+        }
         // A help of two lines takes two rows, the keys on the first, with what they have on.
         std::string names = key_names(*row);
         const std::string now = state_of(*row, state);
@@ -165,13 +202,13 @@ key_panel_layout lay_out_key_panel(const teaching_state& state, int width, int h
 }
 
 std::vector<placed_line> lay_out_notice(const std::string& notice, const pixel_rect& eye,
-                                        float smaller, text_measure measure)
+                                        float smaller, const std::vector<pixel_rect>& keep_clear,
+                                        text_measure measure)
 {
     const float s = CAPITAL_SHARE * smaller / CAPITAL;
     const float margin = MARGIN_SHARE * smaller;
-    std::vector<placed_line> lines;
     if (s <= 0) {
-        return lines;
+        return {};
     }
     const float room = (static_cast<float>(eye.width) - 2 * margin) / s - 2 * PAD;
     const std::vector<std::string> words = wrapped(notice, room, measure);
@@ -179,18 +216,42 @@ std::vector<placed_line> lay_out_notice(const std::string& notice, const pixel_r
     for (const std::string& line : words) {
         widest = std::max(widest, static_cast<float>(measure(line.c_str())));
     }
-    float top = static_cast<float>(eye.y + eye.height) - margin;
-    for (const std::string& line : words) {
-        const pixel_rect band =
-            panel_rect(static_cast<float>(eye.x) + margin, top - ROW * s, 2 * PAD + widest, ROW, s);
-        if (band.empty()) {
-            break;
+    const float width = (2 * PAD + widest) * s;
+    const float height = ROW * s * static_cast<float>(words.size());
+    // From the top left corner, then the top right, each a row lower at a time down the view's
+    // upper half, to the first spot that leaves every letter clear; the top left where none does.
+    const auto lines_at = [&](float left, float top) {
+        std::vector<placed_line> lines;
+        for (const std::string& line : words) {
+            const pixel_rect band = panel_rect(left, top - ROW * s, 2 * PAD + widest, ROW, s);
+            if (band.empty()) {
+                break;
+            }
+            lines.push_back(text_line(band, static_cast<float>(band.x) + PAD * s,
+                                      static_cast<float>(band.y) + BELOW_BASELINE * s, line, true));
+            top -= ROW * s;
         }
-        lines.push_back(text_line(band, static_cast<float>(band.x) + PAD * s,
-                                  static_cast<float>(band.y) + BELOW_BASELINE * s, line, true));
-        top -= ROW * s;
+        return lines;
+    };
+    const float top = static_cast<float>(eye.y + eye.height) - margin;
+    const float lowest = static_cast<float>(eye.y) + static_cast<float>(eye.height) / 2 + height;
+    for (const float left : {static_cast<float>(eye.x) + margin,
+                             static_cast<float>(eye.x + eye.width) - margin - width}) {
+        for (int row = 0; top - static_cast<float>(row) * ROW * s >= lowest; ++row) {
+            const float at = top - static_cast<float>(row) * ROW * s;
+            const pixel_rect block = {whole_pixel(left), whole_pixel(at - height),
+                                      whole_pixel(width), whole_pixel(height)};
+            const bool clear =
+                std::none_of(keep_clear.begin(), keep_clear.end(), [&](const pixel_rect& r) {
+                    return r.x < block.x + block.width && block.x < r.x + r.width &&
+                           r.y < block.y + block.height && block.y < r.y + r.height;
+                });
+            if (clear) {
+                return lines_at(left, at);
+            }
+        }
     }
-    return lines;
+    return lines_at(static_cast<float>(eye.x) + margin, top);
 }
 
 number_id number_at(const call_panel_layout& layout, int x, int y)

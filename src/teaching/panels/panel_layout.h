@@ -37,8 +37,8 @@ struct call_panel_layout {
     std::vector<placed_number> numbers;
     // While the light's call is moved: the call where the pointer holds it, over the rest, and
     // a mark in the margin left of the place a release there puts it, which the moved call
-    // leaves uncovered; otherwise an empty band and an empty mark.
-    placed_line moving;
+    // leaves uncovered; otherwise no lines and an empty mark.
+    std::vector<placed_line> moving;
     pixel_rect drop_mark;
 };
 
@@ -50,13 +50,13 @@ struct key_panel_layout {
     std::vector<placed_line> help;
 };
 
-// The marked line's arrow, in the room left of every line.
-constexpr const char* CALL_ARROW = "=> ";
-
-// The width of the call panel's lines, in font units, whatever they say: what OpenGL keeps of a
-// light as far from the eye as the mouse's limits allow, every coordinate at -26.00, with a
-// margin; so that neither a mode nor a number changes the size of the text.
-constexpr float CALLS_WIDTH = 4400;
+// The width of the call panel's lines, in font units, whatever they say: the moving light's spot
+// as the shaders take it, and what OpenGL keeps of a light as far from the eye as the mouse's
+// limits allow, every coordinate at -26.00; so that neither a mode nor a number changes the
+// size of the text.
+constexpr float CALLS_WIDTH = 3750;
+// The call panel's width, its lines' and its padding.
+constexpr float CALL_PANEL_WIDTH = 2 * PAD + CALLS_WIDTH;
 
 // Capitals are at most a fortieth of the window's smaller side; panels keep a fiftieth of it
 // from the edges.
@@ -64,24 +64,34 @@ constexpr float CAPITAL_SHARE = 1.0F / 40;
 constexpr float MARGIN_SHARE = 0.02F;
 
 // The call panel, for the fixed pipeline or the shader pair named, at the lower left corner of
-// the room, as large as the room allows up to
-// capitals of capital_most pixels, and of one size whatever its lines say: CALLS_WIDTH wide and
-// as high as its lines, which are as many in every mode, so that neither a mode, nor a drag,
-// nor the help line moves a row. With the call lifted, its place shows what the others do. The
-// help line's text is left to the caller.
+// the room, as large as the room allows up to capitals of capital_most pixels, and of one size
+// whatever its lines say: CALLS_WIDTH wide and as high as its lines, which are as many in every
+// mode, so that neither a mode, nor a drag, nor the help line moves a row. With the call lifted,
+// its place shows what the others do. The help line's text is left to the caller.
 call_panel_layout lay_out_call_panel(const frame_snapshot& frame, const std::string& shader_pair,
                                      bool call_lifted, const pixel_rect& room, float capital_most,
                                      text_measure measure);
+
+// The call panel's size in font units, for the fixed pipeline or the shader pair named: what the
+// layout needs to give it capitals of a size.
+struct panel_units {
+    float width;
+    float height;
+};
+panel_units call_panel_units(const frame_snapshot& frame, const std::string& shader_pair);
 
 // In the middle of the window, over the other panels, as large as the window allows; a key that
 // turns something on and off says whether it is on now: "F4: on".
 key_panel_layout lay_out_key_panel(const teaching_state& state, int width, int height,
                                    text_measure measure);
 
-// The notice over the eye's view's top left corner, as large as the panels' text, its words in
-// as many lines as the eye's view's width asks for, each line a band of the same width.
+// The notice over the eye's view's top, as large as the panels' text, its words in as many lines
+// as the eye's view's width asks for, each line a band of the same width: in the first spot
+// from the top left or the top right that covers none of the rectangles to keep clear (the
+// letters the eye's view writes at its axes).
 std::vector<placed_line> lay_out_notice(const std::string& notice, const pixel_rect& eye,
-                                        float smaller, text_measure measure);
+                                        float smaller, const std::vector<pixel_rect>& keep_clear,
+                                        text_measure measure);
 
 // The number whose box holds the pixel (x, y), from the lower left; NO_NUMBER elsewhere.
 number_id number_at(const call_panel_layout& layout, int x, int y);

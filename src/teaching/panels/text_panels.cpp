@@ -25,8 +25,8 @@ const float DIMMED_TEXT[4] = {0.45F, 0.45F, 0.45F, 1};
 // whole, once all of it has stayed the same for a frame, one rectangle instead of one a line.
 struct panel_pictures {
     panel_picture keys;
-    panel_picture call_lines[LISTING_LINES];
-    std::string call_lines_before[LISTING_LINES];
+    panel_picture call_lines[MOST_LISTING_LINES];
+    std::string call_lines_before[MOST_LISTING_LINES];
     panel_picture call_panel;
     std::string call_panel_before;
     glyph_atlas glyphs;
@@ -78,7 +78,7 @@ void fill_margins(const call_panel_layout& layout)
 // or being dragged, gets a box one pixel outside its text; the light's call, while it is moved,
 // stands over the rest on a backdrop of its own.
 void draw_call_panel(const call_panel_layout& layout, number_id marked, int drop,
-                     const float kept[4], const float held[4])
+                     const read_back& kept, const read_back& held)
 {
     set_text_line_width(layout.scale);
     const bool glyphs_kept = keep_glyphs(pictures.glyphs, layout.scale, layout.panel);
@@ -87,11 +87,10 @@ void draw_call_panel(const call_panel_layout& layout, number_id marked, int drop
     std::vector<std::string> texts;
     std::vector<std::string> shown;
     std::string whole;
-    for (std::size_t i = 0; i < layout.lines.size() && i < LISTING_LINES; ++i) {
+    for (std::size_t i = 0; i < layout.lines.size() && i < MOST_LISTING_LINES; ++i) {
         const placed_line& line = layout.lines[i];
-        texts.push_back(line.filled == filled_from::kept   ? kept_line(kept)
-                        : line.filled == filled_from::held ? held_line(held)
-                                                           : line.text);
+        texts.push_back(line.filled == filled_from::nothing ? line.text
+                                                            : filled_text(line.filled, kept, held));
         const float* colour = colour_of(line, drop);
         shown.push_back((colour == HIGHLIGHT     ? "marked "
                          : colour == DIMMED_TEXT ? "dimmed "
@@ -126,11 +125,15 @@ void draw_call_panel(const call_panel_layout& layout, number_id marked, int drop
             outline({box.x - 1, box.y, box.width + 2, box.height});
         }
     }
-    if (!layout.moving.band.empty()) {
-        fill_backdrop(layout.moving.band);
-        draw_line(layout.moving, layout.moving.text, HIGHLIGHT, layout.scale, glyphs_kept);
+    for (const placed_line& moving : layout.moving) {
+        fill_backdrop(moving.band);
+        draw_line(moving, moving.text, HIGHLIGHT, layout.scale, glyphs_kept);
+    }
+    if (!layout.moving.empty()) {
+        const pixel_rect& last = layout.moving.back().band;
+        const pixel_rect& first = layout.moving.front().band;
         glColor4fv(HIGHLIGHT);
-        outline(layout.moving.band);
+        outline({first.x, last.y, first.width, first.y + first.height - last.y});
     }
     if (!layout.drop_mark.empty()) {
         fill(layout.drop_mark, HIGHLIGHT);
@@ -175,7 +178,7 @@ void draw_notice(const std::vector<placed_line>& notice)
 
 void draw_text_panels(const call_panel_layout& calls, const key_panel_layout& keys,
                       const std::vector<placed_line>& notice, number_id marked, int drop,
-                      const float kept[4], const float held[4], int width, int height)
+                      const read_back& kept, const read_back& held, int width, int height)
 {
     if (calls.panel.empty() && keys.panel.empty() && notice.empty()) {
         return;

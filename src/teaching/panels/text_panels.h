@@ -10,6 +10,6 @@
 // what was handed to the shader program.
 void draw_text_panels(const call_panel_layout& calls, const key_panel_layout& keys,
                       const std::vector<placed_line>& notice, number_id marked, int drop,
-                      const float kept[4], const float held[4], int width, int height);
+                      const read_back& kept, const read_back& held, int width, int height);
 
 #endif

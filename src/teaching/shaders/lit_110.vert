@@ -8,6 +8,11 @@ uniform mat4 projection;
 uniform mat3 normal_matrix;    // the inverse transpose of the modelview's upper 3 x 3
 uniform vec4 light_eye;        // in eye coordinates, worked out by the program; w = 0: a direction
 uniform vec4 material;         // ambient and diffuse
+// A spot: its direction in eye coordinates, worked out by the program as light_eye is, and left
+// (0, 0, 0) for a light that is no spot; its cone's half angle in degrees; how it fades.
+uniform vec3 spot_eye;
+uniform float spot_cutoff;
+uniform float spot_exponent;
 
 varying vec4 colour;
 
@@ -21,6 +26,13 @@ void main()
     vec3 to_light = light_eye.w == 0.0 ? light_eye.xyz
                                   : light_eye.xyz - corner.xyz;
     float diffuse = max(dot(normal, normalize(to_light)), 0.0);
+
+    // A spot lights a corner only inside its cone, less towards the cone's edge, as
+    // GL_SPOT_CUTOFF and GL_SPOT_EXPONENT have the fixed pipeline do; a direction is no spot.
+    if (light_eye.w != 0.0 && spot_eye != vec3(0.0)) {
+        float along = dot(normalize(corner.xyz - light_eye.xyz), normalize(spot_eye));
+        diffuse *= along < cos(radians(spot_cutoff)) ? 0.0 : pow(max(along, 0.0), spot_exponent);
+    }
 
     // The global ambient 0.2 and the diffuse term, both times the material, as the fixed
     // pipeline sums them; the light itself has no ambient part, the material no specular.

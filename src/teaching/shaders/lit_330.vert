@@ -13,6 +13,11 @@ uniform mat4 projection;     // the eye's perspective
 uniform mat3 normal_matrix;  // the inverse transpose of (view * model)'s upper 3 x 3
 uniform vec4 light_eye;      // in eye coordinates, worked out by the program; w = 0: a direction
 uniform vec4 material;       // ambient and diffuse
+// A spot: its direction in eye coordinates, worked out by the program as light_eye is, and left
+// (0, 0, 0) for a light that is no spot; its cone's half angle in degrees; how it fades.
+uniform vec3 spot_eye;
+uniform float spot_cutoff;
+uniform float spot_exponent;
 
 out vec4 colour;
 
@@ -25,6 +30,13 @@ void main()
     // A point light shines from its place towards the corner; a direction from w = 0's xyz.
     vec3 to_light = light_eye.w == 0.0 ? light_eye.xyz : light_eye.xyz - eye_corner.xyz;
     float diffuse = max(dot(eye_normal, normalize(to_light)), 0.0);
+
+    // A spot lights a corner only inside its cone, less towards the cone's edge, as
+    // GL_SPOT_CUTOFF and GL_SPOT_EXPONENT have the fixed pipeline do; a direction is no spot.
+    if (light_eye.w != 0.0 && spot_eye != vec3(0.0)) {
+        float along = dot(normalize(eye_corner.xyz - light_eye.xyz), normalize(spot_eye));
+        diffuse *= along < cos(radians(spot_cutoff)) ? 0.0 : pow(max(along, 0.0), spot_exponent);
+    }
 
     // The global ambient 0.2 and the diffuse term, both times the material, as the fixed
     // pipeline sums them, at each corner; the rasterizer blends the colours across the face.

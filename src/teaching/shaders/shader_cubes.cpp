@@ -66,6 +66,9 @@ struct shader_backend {
     GLint normal_matrix_at = -1;
     GLint light_eye_at = -1;
     GLint material_at = -1;
+    GLint spot_eye_at = -1;
+    GLint spot_cutoff_at = -1;
+    GLint spot_exponent_at = -1;
 };
 
 shader_backend built;
@@ -236,6 +239,9 @@ void follow_shaders(teaching_state& state)
     built.normal_matrix_at = glGetUniformLocation(program, "normal_matrix");
     built.light_eye_at = glGetUniformLocation(program, "light_eye");
     built.material_at = glGetUniformLocation(program, "material");
+    built.spot_eye_at = glGetUniformLocation(program, "spot_eye");
+    built.spot_cutoff_at = glGetUniformLocation(program, "spot_cutoff");
+    built.spot_exponent_at = glGetUniformLocation(program, "spot_exponent");
     if (pair.vertex_array) {
         make_cube_array(built);
     }
@@ -254,10 +260,15 @@ void draw_cubes_in_shaders(const frame_snapshot& frame, int view_width, int view
                          static_cast<float>(window_aspect(view_width, view_height)), 0.1F, 100.0F);
     const glm::mat4 view(frame.view);
     const glm::vec4 light(frame.light_eye);
+    // A program keeps its uniforms: a spot's direction is set back to none with F5 off.
+    const glm::vec3 spot = frame.spot ? glm::vec3(frame.spot_eye) : glm::vec3(0);
     glUseProgram(built.program);
     {
         glUniformMatrix4fv(built.projection_at, 1, GL_FALSE, glm::value_ptr(projection));
         glUniform4fv(built.light_eye_at, 1, glm::value_ptr(light));
+        glUniform3fv(built.spot_eye_at, 1, glm::value_ptr(spot));
+        glUniform1f(built.spot_cutoff_at, frame.spot_cutoff);
+        glUniform1f(built.spot_exponent_at, SPOT_EXPONENT);
         if (built.pair->vertex_array) {
             glUniformMatrix4fv(built.view_at, 1, GL_FALSE, glm::value_ptr(view));
             glBindVertexArray(built.cube_array);
@@ -273,7 +284,8 @@ void draw_cubes_in_shaders(const frame_snapshot& frame, int view_width, int view
 }
 
 // A program keeps its uniforms' values until they are set again.
-void read_light_handed_over(float held[4])
+void read_light_handed_over(read_back& held)
 {
-    glGetUniformfv(built.program, built.light_eye_at, held);
+    glGetUniformfv(built.program, built.light_eye_at, held.light);
+    glGetUniformfv(built.program, built.spot_eye_at, held.spot);
 }

@@ -8,6 +8,7 @@
 
 #include "teaching/common/frame_snapshot.h"
 #include "teaching/common/state.h"
+#include "teaching/panels/listing.h"
 
 // Builds the program the first time the shaders are wanted, once, and says in the state whether
 // it is built and from which pair, with the cube's vertex array where the pair takes one: where
@@ -21,9 +22,9 @@ void follow_shaders(teaching_state& state);
 // built.
 void draw_cubes_in_shaders(const frame_snapshot& frame, int view_width, int view_height);
 
-// What was handed to the program of the light's position in the last frame it drew, read back
-// with glGetUniformfv.
-void read_light_handed_over(float held[4]);
+// What was handed to the program of the light's position and the spot's direction in the last
+// frame it drew, read back with glGetUniformfv.
+void read_light_handed_over(read_back& held);
 
 // A program made of the two sources, or 0 and what the compiler or linker said. Needs the entry
 // points that follow_shaders loads.

@@ -8,17 +8,12 @@
 #include "teaching/common/state.h"
 #include "teaching/window/window_layout.h"
 
-// With F3 the window splits in two views of equal size, side by side where it is at least this
-// many times as wide as it is high, and one above the other otherwise: a half narrower than
-// 0.875 of its height would cut off the status lines, which start two units left of its middle.
-constexpr int SIDE_BY_SIDE_WIDTH = 7;
-constexpr int SIDE_BY_SIDE_HEIGHT = 4;
-
-// The layout of a window of width x height: the eye's view and the world view first; the call
-// panel just above the status lines, or with the world view shown, in a room of its own below
-// that view, or over its lower part where a room would leave the view less than half its half;
-// the key panel in the middle of the window, over the others; then what the pointer is over,
-// and the call panel's help line, which says what the pointer can do there.
+// The layout of a window of width x height: the eye's view and the world view first, the eye's
+// on the left and as high as the window lets it be, the other side for the world view and the
+// call panel; the call panel just above the status lines, or with the world view shown, in a
+// room of its own below that view; the key panel in the middle of the window, over the others;
+// then what the pointer is over, and the call panel's help line, which says what the pointer
+// can do there.
 // A pure function of the frame's snapshot, the state and the size.
 window_layout lay_out_window(const frame_snapshot& frame, const teaching_state& state, int width,
                              int height, text_measure measure);

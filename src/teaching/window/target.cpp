@@ -6,14 +6,6 @@
 
 namespace {
 
-// The row the call was taken from, whose height it keeps as it moves.
-const placed_line& row_of_place(const call_panel_layout& calls, int place)
-{
-    const auto row = std::find_if(calls.lines.begin(), calls.lines.end(),
-                                  [place](const placed_line& line) { return line.place == place; });
-    return row == calls.lines.end() ? calls.lines.front() : *row;
-}
-
 bool on_light_call(const call_panel_layout& calls, int x, int y)
 {
     return std::any_of(calls.lines.begin(), calls.lines.end(), [x, y](const placed_line& line) {
@@ -22,6 +14,24 @@ bool on_light_call(const call_panel_layout& calls, int x, int y)
 }
 
 }  // namespace
+
+pixel_rect place_band(const call_panel_layout& calls, int place)
+{
+    pixel_rect band = {0, 0, 0, 0};
+    for (const placed_line& line : calls.lines) {
+        if (line.place != place) {
+            continue;
+        }
+        if (band.empty()) {
+            band = line.band;
+        } else {
+            const int top = std::max(band.y + band.height, line.band.y + line.band.height);
+            band.y = std::min(band.y, line.band.y);
+            band.height = top - band.y;
+        }
+    }
+    return band;
+}
 
 pointer_focus focus_at(const window_layout& layout, const teaching_state& state)
 {
@@ -75,17 +85,14 @@ int drop_at(const call_panel_layout& calls, const mouse_drag& drag, const pointe
         return drag.from_place;
     }
     const long long moved_middle =
-        2LL * (y - drag.grab_y) + row_of_place(calls, drag.from_place).band.height;
+        2LL * (y - drag.grab_y) + place_band(calls, drag.from_place).height;
     int drop = NO_PLACE;
     long long nearest = 0;
-    for (const placed_line& line : calls.lines) {
-        if (line.place == NO_PLACE) {
-            continue;
-        }
-        const long long apart = std::llabs(2LL * line.band.y + line.band.height - moved_middle);
-        if (drop == NO_PLACE || apart < nearest ||
-            (apart == nearest && line.place == drag.from_place)) {
-            drop = line.place;
+    for (int place = 0; place < PLACE_COUNT; ++place) {
+        const pixel_rect band = place_band(calls, place);
+        const long long apart = std::llabs(2LL * band.y + band.height - moved_middle);
+        if (drop == NO_PLACE || apart < nearest || (apart == nearest && place == drag.from_place)) {
+            drop = place;
             nearest = apart;
         }
     }
@@ -97,40 +104,56 @@ int drop_place(const window_layout& layout, const mouse_drag& drag, const pointe
     return drop_at(layout.calls, drag, pointer, layout.height);
 }
 
+// Held by the call's first line, where its text starts, and by its place's foot.
 call_grab grab_call(const window_layout& layout, int x, int y)
 {
-    call_grab grab{0, 0, NO_PLACE};
     for (const placed_line& line : layout.calls.lines) {
         if (line.marked) {
-            grab = {x - static_cast<int>(line.x), layout.height - 1 - y - line.band.y, line.place};
+            const pixel_rect band = place_band(layout.calls, line.place);
+            return {x - static_cast<int>(line.x), layout.height - 1 - y - band.y, line.place};
         }
     }
-    return grab;
+    return {0, 0, NO_PLACE};
 }
 
-placed_line moved_call(const call_panel_layout& calls, const mouse_drag& drag,
-                       const pointer_place& pointer, int height, const std::string& text,
-                       text_measure measure)
+std::vector<placed_line> moved_call(const call_panel_layout& calls, const mouse_drag& drag,
+                                    const pointer_place& pointer, int height,
+                                    const std::vector<std::string>& texts, text_measure measure)
 {
     const pixel_rect& panel = calls.panel;
-    const placed_line& from = row_of_place(calls, drag.from_place);
-    const int band_height = from.band.height;
-    const float text_width = static_cast<float>(measure(text.c_str())) * calls.scale;
+    const pixel_rect from = place_band(calls, drag.from_place);
+    float text_width = 0;
+    for (const std::string& text : texts) {
+        text_width = std::max(text_width, static_cast<float>(measure(text.c_str())) * calls.scale);
+    }
     const int y = height - 1 - pointer.y - drag.grab_y;
-    const int band_y = std::clamp(y, 0, std::max(0, height - band_height));
+    const int band_y = std::clamp(y, 0, std::max(0, height - from.height));
     // Across, as far as the panel reaches: it is the rows that matter.
     const auto left = static_cast<float>(panel.x);
     const auto x = std::clamp(static_cast<float>(pointer.x - drag.grab_x), left,
                               std::max(left, left + static_cast<float>(panel.width) - text_width));
-    // The baseline keeps its height in the band, as the row it came from has it.
-    const float baseline = from.baseline - static_cast<float>(from.band.y - band_y);
     const int margin = static_cast<int>(PAD * calls.scale);
-    return {{panel.x + margin, band_y, panel.width - margin, band_height},
-            x,
-            baseline,
-            text,
-            true,
-            filled_from::nothing,
-            false,
-            NO_PLACE};
+    // Each line keeps its rows and its baseline's height in them, as the place it came from has
+    // them.
+    std::vector<placed_line> moved;
+    std::size_t next = 0;
+    float first_x = 0;
+    for (const placed_line& row : calls.lines) {
+        if (row.place != drag.from_place || next == texts.size()) {
+            continue;
+        }
+        first_x = next == 0 ? row.x : first_x;
+        const int shift = band_y - from.y;
+        moved.push_back(
+            {{panel.x + margin, row.band.y + shift, panel.width - margin, row.band.height},
+             x + (row.x - first_x),
+             row.baseline + static_cast<float>(shift),
+             texts[next],
+             true,
+             filled_from::nothing,
+             false,
+             NO_PLACE});
+        ++next;
+    }
+    return moved;
 }

@@ -4,6 +4,7 @@
 #define ORVENA_TEACHING_WINDOW_TARGET_H
 
 #include <string>
+#include <vector>
 
 #include "teaching/common/state.h"
 #include "teaching/window/window_layout.h"
@@ -31,10 +32,13 @@ struct call_grab {
 };
 call_grab grab_call(const window_layout& layout, int x, int y);
 
-// The call's text as it follows the pointer, held where the pointer took it: up and down within
-// the window, across within the panel, on a band that leaves the panel's left margin free.
-placed_line moved_call(const call_panel_layout& calls, const mouse_drag& drag,
-                       const pointer_place& pointer, int height, const std::string& text,
-                       text_measure measure);
+// The rows of a place of the light's call, as one band: the call's, and the spot's under it.
+pixel_rect place_band(const call_panel_layout& calls, int place);
+
+// The call's lines as they follow the pointer, held where the pointer took them: up and down
+// within the window, across within the panel, on bands that leave the panel's left margin free.
+std::vector<placed_line> moved_call(const call_panel_layout& calls, const mouse_drag& drag,
+                                    const pointer_place& pointer, int height,
+                                    const std::vector<std::string>& texts, text_measure measure);
 
 #endif

@@ -51,7 +51,8 @@ drawn_frame draw_lesson(const frame_snapshot& snapshot, const teaching_state& st
     const window_layout& layout = frame.layout;
     const bool shaders = shaders_drawing(state);
     draw_eye_view(snapshot, layout.eye, shaders);
-    glGetLightfv(GL_LIGHT0, GL_POSITION, frame.kept);
+    glGetLightfv(GL_LIGHT0, GL_POSITION, frame.kept.light);
+    glGetLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, frame.kept.spot);
     if (shaders) {
         read_light_handed_over(frame.held);
     }

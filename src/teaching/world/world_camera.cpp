@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "app/orvena.h"
@@ -62,14 +63,22 @@ double distance_to_see(const glm::dvec3& point, const glm::dvec3& direction, dou
 }
 
 // The scene as it is at the start: the eye at home, the axes and their labels, and every place
-// the light keys put the light, on both orbits, which the cubes lie within.
+// the light keys put the light, on both orbits, which the cubes lie within, and at the eye.
 double start_distance(double aspect)
 {
     const glm::dvec3 direction = direction_of(WORLD_VIEW_START);
     const auto to_see = [&](const glm::dvec3& p) {
         return distance_to_see(p, direction, aspect, START_WITHIN);
     };
-    double d = to_see({HOME_X, HOME_Y, HOME_Z});
+    const glm::dvec3 home(HOME_X, HOME_Y, HOME_Z);
+    double d = to_see(home);
+    // At the viewpoint the keys put the light at their places in the eye's coordinates.
+    const glm::dmat4 eye_to_world = glm::inverse(glm::lookAt(home, glm::dvec3(0), {0, 1, 0}));
+    for (int axis = 0; axis < 3; ++axis) {
+        glm::dvec4 p(0, 0, 0, 1);
+        p[axis] = LIGHT_DISTANCE;
+        d = std::max(d, to_see(glm::dvec3(eye_to_world * p)));
+    }
     for (int axis = 0; axis < 3; ++axis) {
         for (const double end : {-AXIS_LABEL_REACH, AXIS_LABEL_REACH}) {
             glm::dvec3 p(0);
@@ -142,6 +151,10 @@ light_place light_in_world(const frame_snapshot& frame)
     const glm::dvec3 direction(m * glm::dvec4(stored, 0));
     const double length = glm::length(direction);
     light.toward = length > 0 ? direction / length : glm::dvec3(0);
+    const glm::dvec3 spot_world = glm::dmat3(m) * glm::dvec3(frame.spot_direction);
+    light.spot = frame.spot && !light.directional && glm::length(spot_world) > 0;
+    light.spot_toward = light.spot ? glm::normalize(spot_world) : glm::dvec3(0);
+    light.spot_cutoff = frame.spot_cutoff;
     light.orbits = place_for(frame.light_mode).through_orbit;
     if (light.orbits) {
         const glm::dvec3 axis = glm::normalize(glm::dvec3(frame.light_axis));
@@ -161,6 +174,62 @@ eye_pyramid field_of_view(const frame_snapshot& frame, double aspect)
     const glm::dvec3 middle = f.eye + reach * f.forward;
     return {{middle - right * f.right - up * f.up, middle + right * f.right - up * f.up,
              middle + right * f.right + up * f.up, middle - right * f.right + up * f.up}};
+}
+
+orbit_circle orbit_of(const light_place& light, int points)
+{
+    const glm::dvec3 u = glm::normalize(
+        glm::cross(light.orbit_axis,
+                   std::abs(light.orbit_axis.x) < 0.9 ? glm::dvec3(1, 0, 0) : glm::dvec3(0, 1, 0)));
+    const glm::dvec3 v = glm::cross(light.orbit_axis, u);
+    orbit_circle circle;
+    for (int i = 0; i < points; ++i) {
+        const double a = glm::radians(360.0 * i / points);
+        circle.points.push_back(light.orbit_centre +
+                                light.orbit_radius * (std::cos(a) * u + std::sin(a) * v));
+    }
+    return circle;
+}
+
+// The cross twice the eye's ball across each way; the arrow three times as long from the ball,
+// its head as long as the cross's arm.
+eye_marks marks_of(const glm::dvec3& eye, const glm::dvec3& target, const glm::dvec3& up,
+                   double ball_radius)
+{
+    const double size = 2 * ball_radius;
+    eye_marks marks;
+    for (int axis = 0; axis < 3; ++axis) {
+        glm::dvec3 arm(0);
+        arm[axis] = size;
+        marks.lines.emplace_back(target - arm, target + arm);
+    }
+    if (glm::length(up) > 0) {
+        const glm::dvec3 way = glm::normalize(up);
+        const glm::dvec3 foot = eye + ball_radius * way;
+        const glm::dvec3 tip = foot + 3 * size * way;
+        const glm::dvec3 side = size / 2 * across(way, {1, 0, 0}, {0, 1, 0});
+        marks.lines.emplace_back(foot, tip);
+        marks.lines.emplace_back(tip, tip - size * way + side);
+        marks.lines.emplace_back(tip, tip - size * way - side);
+    }
+    return marks;
+}
+
+cone_lines cone_of(const light_place& light)
+{
+    cone_lines cone{};
+    cone.apex = light.position;
+    const double length = std::max(1.0, glm::length(light.position));
+    const double angle = glm::radians(light.spot_cutoff);
+    const glm::dvec3 side = across(light.spot_toward, {0, 1, 0}, {1, 0, 0});
+    const glm::dvec3 other = glm::cross(light.spot_toward, side);
+    const glm::dvec3 middle = light.position + length * std::cos(angle) * light.spot_toward;
+    for (int i = 0; i < CONE_LINES; ++i) {
+        const double round = 2 * glm::pi<double>() * i / CONE_LINES;
+        cone.rim[i] =
+            middle + length * std::sin(angle) * (std::cos(round) * side + std::sin(round) * other);
+    }
+    return cone;
 }
 
 ray_segments rays_of(const light_place& light)
@@ -187,8 +256,10 @@ world_camera world_camera_for(const frame_snapshot& frame, const world_view_stat
     const glm::dvec3 eye(frame.eye);
     // Everything drawn lies within reach of the origin: the eye with its field of view, the
     // light, and the axes, the rays and the orbit.
-    double reach = std::max({glm::length(eye), glm::length(light.position), RAYS_FROM + RAYS_APART,
-                             AXIS_LABEL_REACH, LIGHT_DISTANCE * 2.0});
+    double reach =
+        std::max({glm::length(eye), glm::length(light.position),
+                  glm::length(glm::dvec3(frame.target)), RAYS_FROM + RAYS_APART, AXIS_LABEL_REACH,
+                  LIGHT_DISTANCE * 2.0, 2 * glm::length(light.position) + 1});
     for (const glm::dvec3& corner : field_of_view(frame, eye_aspect).corners) {
         reach = std::max(reach, glm::length(corner));
     }

@@ -4,6 +4,9 @@
 #ifndef ORVENA_TEACHING_WORLD_WORLD_CAMERA_H
 #define ORVENA_TEACHING_WORLD_WORLD_CAMERA_H
 
+#include <utility>
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "teaching/common/frame_snapshot.h"
@@ -39,6 +42,9 @@ struct light_place {
     glm::dvec3 orbit_centre;  // on the axis
     glm::dvec3 orbit_axis;    // unit
     double orbit_radius;      // 0 for a light on the axis
+    bool spot;                // a point light that is a spot, lighting a cone
+    glm::dvec3 spot_toward;   // unit: the cone's axis, from the light
+    double spot_cutoff;       // the cone's half angle, degrees
 };
 light_place light_in_world(const frame_snapshot& frame);
 
@@ -68,6 +74,30 @@ struct ray_segments {
     glm::dvec3 inner[RAY_COUNT];
 };
 ray_segments rays_of(const light_place& light);
+
+// The moving light's orbit as the world view draws it: points round the circle, in order.
+constexpr int ORBIT_POINTS = 90;
+struct orbit_circle {
+    std::vector<glm::dvec3> points;
+};
+orbit_circle orbit_of(const light_place& light, int points);
+
+// The target's cross and the up vector's arrow from the eye's ball, as the world view draws
+// them: line segments, each a pair of ends; no arrow for an up vector of length zero.
+struct eye_marks {
+    std::vector<std::pair<glm::dvec3, glm::dvec3>> lines;
+};
+eye_marks marks_of(const glm::dvec3& eye, const glm::dvec3& target, const glm::dvec3& up,
+                   double ball_radius);
+
+// A spot's cone as the world view draws it: lines of the same length from the light, as far as
+// the origin, round the spot's axis at its cut-off's angle, and the circle of their ends.
+constexpr int CONE_LINES = 12;
+struct cone_lines {
+    glm::dvec3 apex;
+    glm::dvec3 rim[CONE_LINES];
+};
+cone_lines cone_of(const light_place& light);
 
 // The world view's camera for a view of this aspect, beside an eye's view of eye_aspect: it
 // looks at the origin with +Y up from the direction that turn and tilt give. Its distance fits

@@ -18,15 +18,16 @@ namespace {
 // Yellow is the light's alone in this view.
 const float LIGHT_COLOUR[4] = {1, 1, 0, 1};
 const float EYE_COLOUR[4] = {0, 1, 1, 1};
-// The field of view darker than the eye, so that it does not hide the scene it holds.
+// The field of view darker than the eye, so that it does not hide the scene it holds; the spot's
+// cone likewise darker than the light.
 const float VIEW_COLOUR[4] = {0, 0.75F, 0.75F, 1};
+const float CONE_COLOUR[4] = {0.75F, 0.75F, 0, 1};
 const float ORBIT_COLOUR[4] = {0.7F, 0.7F, 0.7F, 1};
 const float CAPTION_COLOUR[4] = {0.75F, 0.75F, 0.75F, 1};
 const float BORDER_COLOUR[4] = {0.6F, 0.6F, 0.6F, 1};
 // The axes in the frame's red and green; its blue, at a contrast of 2.4 to 1 against black,
 // lightened.
 const float AXIS_COLOURS[3][4] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0.35F, 0.55F, 1, 1}};
-constexpr int ORBIT_POINTS = 90;
 
 void vertex(const glm::dvec3& p) { glVertex3d(p.x, p.y, p.z); }
 
@@ -96,26 +97,55 @@ void draw_light(const world_view_layout& world)
         }
         glEnd();
     }
+    if (light.spot) {
+        const cone_lines cone = cone_of(light);
+        glColor4fv(CONE_COLOUR);
+        glBegin(GL_LINES);
+        {
+            for (const glm::dvec3& end : cone.rim) {
+                vertex(cone.apex);
+                vertex(end);
+            }
+        }
+        glEnd();
+        glBegin(GL_LINE_LOOP);
+        {
+            for (const glm::dvec3& end : cone.rim) {
+                vertex(end);
+            }
+        }
+        glEnd();
+    }
     if (light.orbits && light.orbit_radius > 0) {
-        const glm::dvec3 u = glm::normalize(
-            glm::cross(light.orbit_axis, std::abs(light.orbit_axis.x) < 0.9 ? glm::dvec3(1, 0, 0)
-                                                                            : glm::dvec3(0, 1, 0)));
-        const glm::dvec3 v = glm::cross(light.orbit_axis, u);
         glColor4fv(ORBIT_COLOUR);
         glBegin(GL_LINE_LOOP);
         {
-            for (int i = 0; i < ORBIT_POINTS; ++i) {
-                const double a = glm::radians(360.0 * i / ORBIT_POINTS);
-                vertex(light.orbit_centre +
-                       light.orbit_radius * (std::cos(a) * u + std::sin(a) * v));
+            for (const glm::dvec3& point : orbit_of(light, ORBIT_POINTS).points) {
+                vertex(point);
             }
         }
         glEnd();
     }
 }
 
-// A ball at the eye, its line of sight to the origin, and its field of view as a pyramid that
-// reaches to the origin's distance. The lines start on the ball, so that none crosses its middle.
+// A small cross at the point the eye looks at, and gluLookAt's up vector as an arrow from the
+// eye's ball.
+void draw_target_and_up(const world_view_layout& world)
+{
+    glBegin(GL_LINES);
+    {
+        for (const auto& [from, to] :
+             marks_of(world.eye_axes.eye, world.target, world.up, eye_ball_radius(world.camera))
+                 .lines) {
+            vertex(from);
+            vertex(to);
+        }
+    }
+    glEnd();
+}
+
+// A ball at the eye, its line of sight to its target, and its field of view as a pyramid that
+// reaches to the target's distance. The lines start on the ball, so that none crosses its middle.
 void draw_eye(const world_view_layout& world)
 {
     const glm::dvec3 eye = world.eye_axes.eye;
@@ -130,9 +160,10 @@ void draw_eye(const world_view_layout& world)
         ball(eye, radius);
     }
     glColor4fv(VIEW_COLOUR);
+    draw_target_and_up(world);
     glBegin(GL_LINES);
     {
-        from_ball(glm::dvec3(0));
+        from_ball(world.target);
         for (int i = 0; i < 4; ++i) {
             from_ball(corners[i]);
         }
@@ -189,6 +220,9 @@ void draw_world(const world_view_layout& world)
         static_cast<float>(light.directional ? light.toward.y : light.position.y),
         static_cast<float>(light.directional ? light.toward.z : light.position.z),
         light.directional ? 0.0F : 1.0F};
+    const float spot[3] = {static_cast<float>(light.spot_toward.x),
+                           static_cast<float>(light.spot_toward.y),
+                           static_cast<float>(light.spot_toward.z)};
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     {
@@ -198,6 +232,11 @@ void draw_world(const world_view_layout& world)
         {
             glLoadMatrixd(glm::value_ptr(world.camera.view));
             glLightfv(GL_LIGHT0, GL_POSITION, position);
+            if (light.spot) {
+                glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, spot);
+                glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, static_cast<float>(light.spot_cutoff));
+                glLightf(GL_LIGHT0, GL_SPOT_EXPONENT, SPOT_EXPONENT);
+            }
             glDisable(GL_LIGHTING);
             {
                 draw_axis_lines();
@@ -229,7 +268,7 @@ void draw_world(const world_view_layout& world)
 
 void draw_world_view(const world_view_layout& world, int width, int height)
 {
-    const pixel_rect& v = world.view;
+    const pixel_rect& v = world.scene;
     glPushAttrib(GL_VIEWPORT_BIT | GL_SCISSOR_BIT | GL_ENABLE_BIT | GL_LIGHTING_BIT |
                  GL_CURRENT_BIT | GL_LINE_BIT);
     {
@@ -239,21 +278,23 @@ void draw_world_view(const world_view_layout& world, int width, int height)
         glEnable(GL_SCISSOR_TEST);
         draw_world(world);
 
-        // The labels and the border in the window's pixels, on top of everything.
+        // The labels, the caption under the scene and the border in the window's pixels, on top
+        // of everything.
         glViewport(0, 0, width, height);
+        glScissor(world.view.x, world.view.y, world.view.width, world.view.height);
         glDisable(GL_LIGHTING);
         glDisable(GL_DEPTH_TEST);
         in_pixels(width, height, [&] {
-            set_text_line_width(world.label_scale);
             for (const world_label& label : world.labels) {
+                set_text_line_width(label.scale);
                 glColor4fv(colour_of(label.colour));
-                draw_text(label.x, label.baseline, 0, world.label_scale, label.text.c_str());
+                draw_text(label.x, label.baseline, 0, label.scale, label.text.c_str());
             }
             for (const edge_arrow& arrow : world.arrows) {
                 draw_arrow(arrow);
             }
             glColor4fv(BORDER_COLOUR);
-            outline(v);
+            outline(world.view);
         });
     }
     glPopAttrib();
