@@ -6,7 +6,7 @@ BUILD_PACKAGES=(g++ make cmake ninja-build pkg-config freeglut3-dev libglu1-mesa
     libgl1-mesa-dev libgl1-mesa-dri libx11-dev libglm-dev libglew-dev)
 # The icon, drawn from its SVG at build time and packed as a Windows icon file.
 BUILD_PACKAGES+=(librsvg2-bin icoutils)
-TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libx11-dev libxtst-dev libxdamage-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libx11-dev libxtst-dev libxdamage-dev libpng-dev)
 # The package check (desktop-file-validate, man, the program under Xvfb driven by xdotool) and
 # the package test, which also makes the package (cpack with file and dpkg-shlibdeps).
 PACKAGE_CHECK_PACKAGES=(xvfb xdotool desktop-file-utils man-db)
@@ -41,7 +41,7 @@ declare -A FEDORA_NAMES=([g++]=gcc-c++ [make]=make [cmake]=cmake [ninja-build]=n
     [librsvg2-bin]=librsvg2-tools [icoutils]=icoutils
     [libgtest-dev]=gtest-devel [libgmock-dev]=gmock-devel [xvfb]=xorg-x11-server-Xvfb
     [xauth]=xorg-x11-xauth [libx11-dev]=libX11-devel [libxtst-dev]=libXtst-devel
-    [libxdamage-dev]=libXdamage-devel [file]=file [dpkg-dev]=dpkg-dev
+    [libxdamage-dev]=libXdamage-devel [libpng-dev]=libpng-devel [file]=file [dpkg-dev]=dpkg-dev
     [desktop-file-utils]=desktop-file-utils [man-db]=man-db [xdotool]=xdotool
     [mesa-vulkan-drivers]=mesa-vulkan-drivers [imagemagick]=ImageMagick [clang]=clang
     [libclang-rt-dev]=compiler-rt [llvm]=llvm [clang-tidy]=clang-tools-extra
@@ -50,7 +50,7 @@ declare -A FEDORA_NAMES=([g++]=gcc-c++ [make]=make [cmake]=cmake [ninja-build]=n
 declare -A ARCH_NAMES=([g++]=gcc [make]=make [cmake]=cmake [ninja-build]=ninja
     [pkg-config]=pkgconf [freeglut3-dev]=freeglut [libglu1-mesa-dev]=glu [libgl1-mesa-dev]=mesa
     [libgl1-mesa-dri]=mesa [libglm-dev]=glm [libglew-dev]=glew [librsvg2-bin]=librsvg [icoutils]=icoutils [libgtest-dev]=gtest [libgmock-dev]=gtest [xvfb]=xorg-server-xvfb
-    [xauth]=xorg-xauth [libx11-dev]=libx11 [libxtst-dev]=libxtst [libxdamage-dev]=libxdamage
+    [xauth]=xorg-xauth [libx11-dev]=libx11 [libxtst-dev]=libxtst [libxdamage-dev]=libxdamage [libpng-dev]=libpng
     [file]=file [dpkg-dev]=dpkg [desktop-file-utils]=desktop-file-utils [man-db]=man-db
     [xdotool]=xdotool [mesa-vulkan-drivers]=vulkan-swrast [imagemagick]=imagemagick
     [clang]=clang [libclang-rt-dev]=compiler-rt [llvm]=llvm [clang-tidy]=clang

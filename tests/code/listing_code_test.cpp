@@ -15,19 +15,42 @@
 
 namespace {
 
-// Numbers as the mouse can leave them.
+// Numbers as the mouse can leave them, with a spot or without.
 struct numbers_case {
     const char* name;
     float light[3];
     float eye[3];
+    float target[3];
+    float up[3];
     float angle;
     float axis[3];
+    bool spot;
+    float spot_direction[3];
+    float spot_cutoff;
 };
 
 const numbers_case number_cases[] = {
-    {"as they start", {0, 3, 0}, {1.69F, 2.9F, 7.49F}, 8, {0, 0, 1}},
-    {"below zero", {-2.5F, -0.25F, -13}, {-3.2F, -0.5F, -7.25F}, 187.5F, {-1, 0, 0}},
-    {"at zero", {0, 0, 0}, {0, 0, 0.01F}, 0, {0, 1, 0}},
+    {"as they start",
+     {0, 3, 0},
+     {1.69F, 2.9F, 7.49F},
+     {0, 0, 0},
+     {0, 1, 0},
+     8,
+     {0, 0, 1},
+     false,
+     {0, -1, 0},
+     30},
+    {"below zero",
+     {-2.5F, -0.25F, -13},
+     {-3.2F, -0.5F, -7.25F},
+     {-1, -0.5F, 0},
+     {-0.1F, -1, 0},
+     187.5F,
+     {-1, 0, 0},
+     true,
+     {-0.5F, -1, 0},
+     12.5F},
+    {"at zero", {0, 0, 0}, {0, 0, 0.01F}, {0, 0, 0}, {0, 1, 0}, 0, {0, 1, 0}, true, {0, 0, -1}, 0},
 };
 
 // Every help line the panel can show, as its last line.
@@ -35,7 +58,7 @@ std::vector<std::string> every_help()
 {
     std::vector<std::string> helps = {call_help(), no_view_words(view_fault::on_target),
                                       no_view_words(view_fault::along_up)};
-    for (int n = NO_NUMBER; n <= LIGHT_W; ++n) {
+    for (int n = NO_NUMBER; n < NUMBER_COUNT; ++n) {
         helps.push_back(number_help(snapshot_of_scene(), static_cast<number_id>(n), false));
         helps.push_back(number_help(snapshot_of_scene(), static_cast<number_id>(n), true));
     }
@@ -52,8 +75,8 @@ std::vector<std::string> every_help()
 TEST(CopiedListing, CompilesInEveryModeForAPointAndADirectionWithAndWithoutShaders)
 {
     const std::vector<std::string> helps = every_help();
-    const float kept[4] = {-1.25F, 0, 26, 1};
-    const float held[4] = {0, -0.5F, -7.75F, 0};
+    const read_back kept = {{-1.25F, 0, 26, 1}, {0, -1, 0.5F}};
+    const read_back held = {{0, -0.5F, -7.75F, 0}, {-0.25F, 0, 1}};
     source_file c{GL_HEADERS};
     source_file cpp{std::string(GL_HEADERS) + GLM_HEADERS};
     std::size_t help = 0;
@@ -73,6 +96,13 @@ TEST(CopiedListing, CompilesInEveryModeForAPointAndADirectionWithAndWithoutShade
                 light_axis[0] = n.axis[0];
                 light_axis[1] = n.axis[1];
                 light_axis[2] = n.axis[2];
+                spot_on = n.spot ? 1 : 0;
+                spot_cutoff = n.spot_cutoff;
+                for (int i = 0; i < 3; ++i) {
+                    cam_target[i] = n.target[i];
+                    cam_up[i] = n.up[i];
+                    spot_direction[i] = n.spot_direction[i];
+                }
                 for (const char* pair : {"", "GLSL 3.30 core", "GLSL 1.10"}) {
                     const std::string text = listing_text(snapshot_of_scene(), pair, kept, held,
                                                           helps[help++ % helps.size()]);

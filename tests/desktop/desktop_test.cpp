@@ -1,7 +1,7 @@
 // The real program among the other programs of a desktop, on a server of its own: requests for
 // its clipboard that end badly or come stamped too early, another program that copies just
 // before a Ctrl+C, a clipboard manager that keeps the copy as the program ends, standard
-// streams closed at its start, and the display lost under it.
+// streams closed at its start, the display lost under it, and its menu opened mid-screen.
 
 // GoogleTest first: Xlib's macros None and Bool would take the places of its own names.
 #include <gtest/gtest.h>
@@ -19,6 +19,8 @@
 #include <tuple>
 #include <vector>
 
+#include "mouse_input.h"
+#include "pixel_difference.h"
 #include "process.h"
 #include "x_client.h"
 #include "xvfb.h"
@@ -346,6 +348,57 @@ TEST(Clipboard, EveryRequestIsAnsweredOrRefusedAndTheNextPasteWorks)
     }
 }
 
+// The command line from the clipboard, split at its spaces.
+std::vector<std::string> words_of(const std::string& command)
+{
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at != std::string::npos;) {
+        const std::size_t space = command.find(' ', at);
+        words.push_back(command.substr(at, space == std::string::npos ? space : space - at));
+        at = space == std::string::npos ? space : space + 1;
+    }
+    return words;
+}
+
+// Ctrl+L prints the camera line, as every key, and puts on the clipboard the command that opens
+// this frame: run, it shows the same picture, with the same panels and world view.
+TEST(Clipboard, CtrlLCopiesTheCommandThatOpensThisFrame)
+{
+    desktop_run run;
+    ASSERT_NE(run.window, 0UL);
+    run.x->watch(run.window);
+    run.x->type(" LLXXXz3");
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(run.program.read_line(patience));
+    }
+    run.x->press("F2");
+    run.x->press("F5");
+    ASSERT_TRUE(run.x->wait_for_frames(2, patience));
+    const image asked = run.x->capture(run.window);
+    other_program other(run.server->display());
+    run.x->type_with_control('l');
+    EXPECT_EQ(run.program.read_line(patience), std::string("Camera: 1.990000, 2.900000, 7.390000"));
+    ASSERT_TRUE(other.wait_until_another_owns_the_clipboard());
+    const std::string command = other.paste().value_or("");
+    ASSERT_EQ(command.rfind("orvena --eye=", 0), 0U) << command;
+    EXPECT_NE(command.find(" --mode=viewpoint"), std::string::npos) << command;
+    EXPECT_NE(command.find(" --calls"), std::string::npos) << command;
+    EXPECT_NE(command.find(" --spot"), std::string::npos) << command;
+    run.x->type('\x1b');
+    ASSERT_TRUE(exited_with_zero(run.program.wait(PROMPT_EXIT))) << run.program.err();
+
+    std::vector<std::string> argv = words_of(command);
+    argv.front() = ORVENA_BINARY;
+    child_process opened(argv, {{"DISPLAY", run.server->display()}});
+    const unsigned long window = run.x->wait_for_window("Orvena", patience);
+    ASSERT_NE(window, 0UL) << opened.err();
+    run.x->watch(window);
+    ASSERT_TRUE(run.x->wait_for_frames(2, patience));
+    EXPECT_EQ(compare_pixels(run.x->capture(window), asked, 1).pixels, 0) << command;
+    run.x->type('\x1b');
+    EXPECT_TRUE(exited_with_zero(opened.wait(PROMPT_EXIT))) << opened.err();
+}
+
 // Another program copies, and a Ctrl+C follows before the program has read the clear of its
 // selection: the copy is the program's again, and every paste is answered at once.
 TEST(Clipboard, ACtrlCRightAfterAnotherProgramsCopyIsAnsweredAtOnce)
@@ -513,5 +566,71 @@ INSTANTIATE_TEST_SUITE_P(Moments, LostDisplay, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "WhileOwningTheClipboard" : "BeforeAnyCopy";
                          });
+
+// Whether a window titled title is mapped on the display.
+bool mapped(const std::string& display, const char* title)
+{
+    Display* d = XOpenDisplay(display.c_str());
+    if (d == nullptr) {
+        return false;
+    }
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    bool found = false;
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count) != 0) {
+        for (unsigned int i = 0; i < count && !found; ++i) {
+            char* name = nullptr;
+            XWindowAttributes attributes;
+            if (XFetchName(d, children[i], &name) != 0 && name != nullptr) {
+                found = std::string(name) == title &&
+                        XGetWindowAttributes(d, children[i], &attributes) != 0 &&
+                        attributes.map_state == IsViewable;
+                XFree(name);
+            }
+        }
+        XFree(children);
+    }
+    XCloseDisplay(d);
+    return found;
+}
+
+// Opened in the middle of the screen, too low for it to fit below the pointer, the menu fits
+// right of it, the entry chosen runs and the menu is gone. A menu that GLUT had to move off the
+// screen's left edge ran another entry than the one under the pointer and stayed on the screen,
+// where it could cover the whole window, which then drew no more.
+TEST(Menu, OpenedMidScreenItRunsTheEntryChosenAndGoes)
+{
+    desktop_run run;
+    ASSERT_NE(run.window, 0UL);
+    // The pointer at (640, 500) of the screen's 1280 x 1024.
+    run.x->move(run.window, 440, 300);
+    ASSERT_TRUE(choose_from_menu(*run.x, run.window, 200, 200, MENU_EYE_PLUS_X, patience));
+    EXPECT_EQ(run.program.read_line(patience), std::string("Camera: 1.790000, 2.900000, 7.490000"));
+    EXPECT_FALSE(mapped(run.server->display(), "freeglut menu"));
+    run.x->type('\x1b');
+    EXPECT_TRUE(exited_with_zero(run.program.wait(PROMPT_EXIT))) << run.program.err();
+}
+
+// Escape while the menu is open closes the menu and nothing else: no line, the lesson goes on;
+// with the menu closed, Escape ends the program with status 0.
+TEST(Menu, EscapeClosesTheOpenMenuAlone)
+{
+    desktop_run run;
+    ASSERT_NE(run.window, 0UL);
+    run.x->move(run.window, 0, 0);
+    run.x->move_pointer(run.window, 250, 20);
+    run.x->click(3);
+    ASSERT_EQ(run.x->wait_for_mapped("freeglut menu", 1, patience).size(), 1U);
+    run.x->type('\x1b');
+    EXPECT_EQ(run.program.read_line(PROMPT), std::nullopt);
+    EXPECT_TRUE(run.program.wait(PROMPT) == std::nullopt) << "Escape in the menu ended the lesson";
+    EXPECT_FALSE(mapped(run.server->display(), "freeglut menu"));
+    run.x->type('a');
+    EXPECT_EQ(run.program.read_line(patience), std::string("Camera: 1.690000, 2.900000, 7.490000"));
+    run.x->type('\x1b');
+    EXPECT_TRUE(exited_with_zero(run.program.wait(PROMPT_EXIT))) << run.program.err();
+}
 
 }  // namespace

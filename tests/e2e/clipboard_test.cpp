@@ -92,10 +92,12 @@ TEST(Clipboard, CtrlCAndTheMenusEntryCopyTheFramesListingThatCompiles)
                       "glMatrixMode(GL_MODELVIEW);\n"
                       "glLoadIdentity();\n"
                       "// glLightfv here: the light at the viewpoint\n"
-                      "gluLookAt(1.69, 2.90, 7.49,  0, 0, 0,  0, 1, 0);\n"
+                      "gluLookAt(1.69, 2.90, 7.49,   // eye\n"
+                      "          0.00, 0.00, 0.00,   // target\n"
+                      "          0.00, 1.00, 0.00);  // up\n"
                       "glLightfv(GL_LIGHT0, GL_POSITION, light_pos);\n"),
-          "// OpenGL keeps (" + two_places(kept[0]) + ", " + two_places(kept[1]) + ", " +
-              two_places(kept[2]) + ", 1.00) in eye space\n"}) {
+          "// kept in eye space: (" + two_places(kept[0]) + ", " + two_places(kept[1]) + ", " +
+              two_places(kept[2]) + ", 1.00)\n"}) {
         EXPECT_NE(copied.find(line), std::string::npos) << line << "\nnot in\n" << copied;
     }
     EXPECT_TRUE(compiles_as_c(copied));
@@ -110,11 +112,10 @@ TEST(Clipboard, CtrlCAndTheMenusEntryCopyTheFramesListingThatCompiles)
     const std::string again = without_carriage_returns(paste_starting(
         run, "// Orvena: the light at the viewpoint, the eye at (1.69, 2.90, 7.49)"));
     EXPECT_NE(again.find("glLightfv(GL_LIGHT0, GL_POSITION, light_pos);\n"
-                         "gluLookAt(1.69, 2.90, 7.49,  0, 0, 0,  0, 1, 0);\n"),
+                         "gluLookAt(1.69, 2.90, 7.49,   // eye\n"),
               std::string::npos)
         << again;
-    EXPECT_NE(again.find("// OpenGL keeps (0.00, 3.00, 0.00, 1.00) in eye space\n"),
-              std::string::npos)
+    EXPECT_NE(again.find("// kept in eye space: (0.00, 3.00, 0.00, 1.00)\n"), std::string::npos)
         << again;
     EXPECT_TRUE(compiles_as_c(again));
     EXPECT_TRUE(run.escape_exits_cleanly());

@@ -4,7 +4,9 @@
 
 #include <sys/wait.h>
 
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "session.h"
@@ -130,15 +132,33 @@ TEST(Help, ListsEveryKeyTheManualPageAndGlutsOptions)
     }
 }
 
-// A GLUT option that works still reaches GLUT: the window takes the asked size and place.
-TEST(GlutOption, GeometrySizesAndPlacesTheWindow)
+struct geometry_case {
+    std::vector<std::string> args;
+    std::pair<int, int> size, place;
+};
+
+void PrintTo(const geometry_case& c, std::ostream* os) { *os << c.args.back(); }
+
+class GlutOption : public ::testing::TestWithParam<geometry_case> {};
+
+// A GLUT option that works still reaches GLUT: the window takes the asked size and place; a
+// place alone keeps the lesson's size (freeglut's own parse leaves garbage in it, a window
+// thousands of pixels across).
+TEST_P(GlutOption, GeometrySizesAndPlacesTheWindow)
 {
-    session run({"-geometry", "640x480+10+20"});
+    session run(GetParam().args);
     ASSERT_NE(run.window, 0UL);
-    EXPECT_EQ(run.x.size(run.window), std::make_pair(640, 480));
-    EXPECT_EQ(run.x.position(run.window), std::make_pair(10, 20));
+    EXPECT_EQ(run.x.size(run.window), GetParam().size);
+    EXPECT_EQ(run.x.position(run.window), GetParam().place);
     EXPECT_TRUE(run.escape_exits_cleanly());
     EXPECT_EQ(run.program.err(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Geometry, GlutOption,
+    ::testing::Values(geometry_case{{"-geometry", "640x480+10+20"}, {640, 480}, {10, 20}},
+                      geometry_case{{"-geometry", "+30+40"}, {500, 500}, {30, 40}},
+                      geometry_case{{"--window=600x400", "-geometry", "+0+0"}, {600, 400}, {0, 0}}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace

@@ -102,16 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
                          t.run.x.press("F11");
                      },
                      three_sixty_nine},
-        // The menu opens and takes the pointer; a left click away from it closes it. The menu
-        // opens where the pointer is when the program reads the press, so the test waits for it.
+        // The menu opens and takes the pointer; the button let go and a left click away from
+        // it, left of where it opened, close it. The menu opens where the pointer is when the
+        // program reads the press, so the test waits for it.
         wrong_moment{"RightButtonDuringTheDrag",
                      [](Mouse& t, const window_spot& from) {
                          t.run.x.click(3);
                          ASSERT_EQ(t.run.x.wait_for_mapped("freeglut menu", 1, patience).size(),
                                    1U);
-                         t.point_at(moved(from, 50, -10));
+                         t.point_at(moved(from, -20, -10));
                          t.run.x.button(1, false);
-                         t.point_at({SIZE - 5, 5});
+                         t.point_at({5, 5});
                          t.run.x.click(1);
                      },
                      three_sixty_nine},
@@ -223,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Far past any sensible zoom, the wheel stops at its limits: a notch out after forty in turns
 // the view, and the out-limit's notches in after forty out give back the very frame; in a
 // window a pixel across, or no pixel high, the split window draws without a GL error and comes
-// back whole at the widened size, which the same split gives it.
+// back whole: at the widened size, now the user's, it draws what that size drew before them.
 TEST_F(Mouse, TheWheelStopsAtItsLimitsAndTinyWindowsDrawSoundly)
 {
     keys(" ");
@@ -247,6 +248,11 @@ TEST_F(Mouse, TheWheelStopsAtItsLimitsAndTinyWindowsDrawSoundly)
     }
     settle();
     EXPECT_EQ(compare_pixels(run.x.capture(run.window), start).pixels, 0);
+    run.x.resize(run.window, WIDE - 1, SIZE);
+    settle();
+    run.x.resize(run.window, WIDE, SIZE);
+    settle();
+    const image resized = run.x.capture(run.window);
     for (const auto& [width, height] : {std::pair{1, 1}, std::pair{1, 300}, std::pair{300, 1}}) {
         run.x.resize(run.window, width, height);
         settle();
@@ -254,7 +260,7 @@ TEST_F(Mouse, TheWheelStopsAtItsLimitsAndTinyWindowsDrawSoundly)
     }
     run.x.resize(run.window, WIDE, SIZE);
     settle();
-    EXPECT_EQ(compare_pixels(run.x.capture(run.window), start).pixels, 0);
+    EXPECT_EQ(compare_pixels(run.x.capture(run.window), resized).pixels, 0);
     ASSERT_TRUE(run.escape_exits_cleanly());
     EXPECT_EQ(run.program.err(), "");
 }

@@ -63,8 +63,8 @@ TEST_P(GlErrors, NoneInAnyModePresetCameraKeyOrWindowSize)
         // A window a pixel or so across has no room for the menu's click.
         if (GetParam() && width > 100 && height > 100) {
             sweep_pointer(run.x, run.window, width, height);
-            ASSERT_TRUE(
-                choose_from_menu(run.x, run.window, width / 2, height / 2, MENU_PAUSE, patience));
+            // Near the window's top, where the menu opens below the pointer whole.
+            ASSERT_TRUE(choose_from_menu(run.x, run.window, width / 2, 20, MENU_PAUSE, patience));
             ASSERT_TRUE(run.program.read_line(patience)) << "no line from the menu";
             // The eye back home, wherever the drags took it.
             ASSERT_NO_FATAL_FAILURE(keys_then_frames("R"));

@@ -63,7 +63,7 @@ TEST(Keys, EveryKeyPrintsTheEyeTheCommandTablePredictsInOrder)
 // Keys that GLUT hands to the special-key callback, modifiers on their own included.
 // F1 to F3 show and hide the teaching panels, which is no scene setting and prints nothing.
 const char* const special_keys[] = {"Left",    "Right",     "Up",    "Down",    "F1",
-                                    "F2",      "F3",        "F5",    "F10",     "F12",
+                                    "F2",      "F3",        "F6",    "F10",     "F12",
                                     "Home",    "End",       "Prior", "Next",    "Insert",
                                     "Shift_L", "Control_L", "Alt_L", "Shift_R", "Control_R"};
 

@@ -46,8 +46,7 @@ inline float stepped(float start, int pixels, double pixels_a_step)
     return static_cast<float>(start + std::round(pixels / pixels_a_step) / 10);
 }
 
-// The two views of a window with F3, as the program splits it: side by side, the eye's on the
-// left, where the window is at least 1.75 times as wide as high; the eye's above otherwise.
+// The two views of a window with F3.
 struct halves {
     window_area eye;
     window_area world;
@@ -56,14 +55,6 @@ struct halves {
 // was, the world view what was added.
 constexpr int WIDE = 2 * SIZE;
 constexpr halves WIDENED = {{0, 0, SIZE - 1, SIZE - 1}, {SIZE, 0, WIDE - 1, SIZE - 1}};
-inline halves split_window(int width, int height)
-{
-    if (4 * width >= 7 * height) {
-        return {{0, 0, width / 2 - 1, height - 1}, {width / 2, 0, width - 1, height - 1}};
-    }
-    const int eye_height = height / 2;
-    return {{0, 0, width - 1, eye_height - 1}, {0, eye_height, width - 1, height - 1}};
-}
 
 // The program started with a keeper of its scene state in this process: keys go to both, so
 // that a test knows the values the program shows. Public, for the tables of what a test does.
@@ -164,26 +155,29 @@ class Mouse : public ::testing::Test {
         const window_area p = panel();
         const image shot = run.x.capture(run.window);
         const bool light = number >= LIGHT_X;
-        const int row = light ? ARRAY_ROW : LOOK_AT_ROW;
+        // gluLookAt's eye, target and up vector stand on three rows.
+        const int row = light ? ARRAY_ROW : LOOK_AT_ROW + (number - EYE_X) / 3;
         const std::vector<window_area> words = words_in(shot, p, row);
-        // "GLfloat light_pos[] = { 0.00f, 3.00f, 0.00f, 1.00f };" and
-        // "gluLookAt(1.69, 2.90, 7.49,  0, 0, 0,  0, 1, 0);"
-        const std::size_t word = light ? 4U + static_cast<std::size_t>(number - LIGHT_X)
-                                       : static_cast<std::size_t>(number - EYE_X);
-        EXPECT_GT(words.size(), word + 1) << "row " << row;
-        if (words.size() <= word + 1) {
+        // "GLfloat light_pos[] = { 0.00f, 3.00f, 0.00f, 1.00f };", counted from its end, as a
+        // small underscore may not show; "gluLookAt(1.69, 2.90, 7.49,   // eye" and below it
+        // "0.00, 0.00, 0.00,   // target" and "0.00, 1.00, 0.00);  // up".
+        const std::size_t first = light ? words.size() - 5 : 0;
+        const std::size_t word =
+            first + static_cast<std::size_t>(light ? number - LIGHT_X : (number - EYE_X) % 3);
+        EXPECT_GE(words.size(), 5U) << "row " << row;
+        if (words.size() < 5) {
             return PARKED;
         }
-        return on_word(words, word, !light && number == EYE_X);
+        return on_word(words, word, number == EYE_X);
     }
 
-    // A pixel of the panel between its numbers: on gluLookAt's target, "0, 0, 0".
+    // A pixel of the panel between its numbers: on the "//" of gluLookAt's "// eye".
     window_spot spot_between_numbers()
     {
         const window_area p = panel();
         const std::vector<window_area> words = words_in(run.x.capture(run.window), p, LOOK_AT_ROW);
-        EXPECT_GT(words.size(), 4U);
-        return words.size() > 4 ? words[4].middle() : PARKED;
+        EXPECT_EQ(words.size(), 5U);
+        return words.size() > 3 ? words[3].middle() : PARKED;
     }
 
     // With GL errors reported on standard error, which every test that ends the program reads.

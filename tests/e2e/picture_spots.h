@@ -34,19 +34,21 @@ constexpr rgb DIMMED = {115, 115, 115};
 bool is_colour(const rgb& pixel, const rgb& colour);
 
 // The call panel lists its lines in rows of equal height, with three eighths of a row above the
-// first and below the last; every listing has the same number of rows.
-constexpr int CALL_ROWS = 14;
+// first and below the last; every listing has the same number of rows, the spot's off.
+constexpr int CALL_ROWS = 16;
 constexpr double ROW_PAD = 60.0 / 160;
 
 // The fixed pipeline's listing: the title, light_pos's array with its four numbers, then the
-// calls; the three places of the light's call, from the top, at the viewpoint, fixed, moving.
+// calls, gluLookAt on three rows (eye, target, up); the three places of the light's call, from
+// the top, at the viewpoint, fixed, moving.
 constexpr int ARRAY_ROW = 1;
 constexpr int LOOK_AT_ROW = 5;
-constexpr int ROTATION_ROW = 8;
-constexpr int FIXED_PIPELINE_PLACES[3] = {4, 6, 9};
-// Under F4: the light, the eye, the view, the orbit's angle, axis and rotation, then the places.
-constexpr int ANGLE_ROW = 4;
-constexpr int SHADER_PLACES[3] = {7, 8, 9};
+constexpr int ROTATION_ROW = 10;
+constexpr int FIXED_PIPELINE_PLACES[3] = {4, 8, 11};
+// Under F4: the light, the eye, the target, the up vector, the view, the orbit's angle, axis
+// and rotation, then the places.
+constexpr int ANGLE_ROW = 6;
+constexpr int SHADER_PLACES[3] = {9, 10, 11};
 
 // The largest rectangle of the backdrop's colour, found from its corners: the call panel when
 // the key panel is hidden. None where the picture has no backdrop.

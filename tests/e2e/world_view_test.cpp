@@ -73,6 +73,59 @@ camera_seen world_camera_in(const image& shot, const window_area& a)
     return {camera_at((near + far) / 2), projection};
 }
 
+// The world view's picture, above its caption's strip: its camera looks at the origin, which
+// stands in the picture's middle, on the Y axis's green column where the X axis's red crosses
+// it.
+window_area scene_in(const image& shot, const window_area& view)
+{
+    const auto green = [](const rgb& p) { return p.g > 200 && p.r < 40 && p.b < 40; };
+    const auto red = [](const rgb& p) { return p.r > 200 && p.g < 60 && p.b < 60; };
+    int column = -1;
+    int most = 0;
+    for (int x = view.x0; x <= view.x1; ++x) {
+        int n = 0;
+        for (int y = view.y0; y <= view.y1; ++y) {
+            n += green(shot.at(x, y)) ? 1 : 0;
+        }
+        if (n > most) {
+            most = n;
+            column = x;
+        }
+    }
+    double rows = 0;
+    int n = 0;
+    for (int y = view.y0; y <= view.y1; ++y) {
+        for (int x = column - 3; x <= column + 3; ++x) {
+            if (red(shot.at(x, y))) {
+                rows += y;
+                ++n;
+            }
+        }
+    }
+    EXPECT_GT(n, 0) << "no X axis across the Y axis";
+    const double origin_row = n > 0 ? rows / n : view.y1;
+    return {view.x0, view.y0, view.x1, static_cast<int>(std::lround(2 * origin_row)) - view.y0};
+}
+
+// The left edge of the world view's grey border, the eye's view's width: the first column of
+// the window grey over half its height.
+int world_view_left(const image& shot)
+{
+    for (int x = 0; x < shot.width; ++x) {
+        int n = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            const rgb p = shot.at(x, y);
+            n += std::abs(p.r - 153) <= 3 && std::abs(p.g - 153) <= 3 && std::abs(p.b - 153) <= 3
+                     ? 1
+                     : 0;
+        }
+        if (2 * n > shot.height) {
+            return x;
+        }
+    }
+    return -1;
+}
+
 class WorldView : public Mouse {
   protected:
     // The world view shown in the widened window, the cubes still, and the pointer in the middle
@@ -113,9 +166,10 @@ TEST_F(WorldView, WidensTheWindowAndTheEyesHalfIsTheFrameAsItWas)
 }
 
 // Where the screen leaves no room to widen, as for a window of 1280 x 720 on a screen 1280
-// wide, F3 splits the window as it is, side by side, and the eye's half is the frame the program
-// draws in a window of that half's size: here the same window made that size. The window stands
-// in the screen's corner, where it fits whole.
+// wide, F3 splits the window as it is, side by side, the eye's view as high as the window left
+// of the world view's border, and that view is the frame the program draws in a window of its
+// size: here the same window made that size. The window stands in the screen's corner, where it
+// fits whole.
 TEST_F(WorldView, AWindowThatCannotWidenSplitsAndItsEyesHalfIsAWindowsFrame)
 {
     keys(" ");
@@ -125,13 +179,15 @@ TEST_F(WorldView, AWindowThatCannotWidenSplitsAndItsEyesHalfIsAWindowsFrame)
     settle();
     ASSERT_EQ(run.x.size(run.window), std::make_pair(1280, 720));
     const image split = shot();
-    const window_area eye = split_window(1280, 720).eye;
+    const int eye_width = world_view_left(split);
+    ASSERT_GT(eye_width, 640) << "the eye's view no wider than half";
+    ASSERT_LT(eye_width, 1280 - 320) << "the world view narrower than a quarter";
     show("F3");
-    run.x.resize(run.window, eye.x1 - eye.x0 + 1, eye.y1 - eye.y0 + 1);
+    run.x.resize(run.window, eye_width, 720);
     settle();
     const image alone = shot();
-    ASSERT_EQ(alone.width, eye.x1 - eye.x0 + 1);
-    EXPECT_LE(compare_pixels(alone, split, 1, eye.x0, eye.y0).pixels, 12);
+    ASSERT_EQ(alone.width, eye_width);
+    EXPECT_LE(compare_pixels(alone, split, 1, 0, 0).pixels, 12);
 }
 
 // The light's ball, yellow, stands where the world view's camera sees the light: above the
@@ -149,7 +205,7 @@ TEST_F(WorldView, TheLightStandsWhereTheWorldViewSeesIt)
         const vec3 light = light_mode == LIGHT_VIEWPOINT
                                ? eye_to_world(camera_view(cam_x, cam_y, cam_z), stored)
                                : stored;
-        const window_area world = WIDENED.world;
+        const window_area world = scene_in(picture, WIDENED.world);
         const camera_seen c = world_camera_in(picture, world);
         const window_point p =
             project(light, c.view, c.projection, world.x1 - world.x0 + 1, world.y1 - world.y0 + 1);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -216,8 +217,8 @@ call_panel_layout call_panel(int width, int height)
 // glyphs after it may move by a hundredth of a pixel and turn a few pixels): the boxes the
 // mouse hits hold the digits drawn there.
 // At 500 x 500 the panel's text keeps its size, capitals of ten pixels, and nearly that with the
-// world view shown too, in the window widened to 1000 x 500, where the panel's fourteen rows
-// fill the lower half of the world view's half.
+// world view shown too, in the window widened to 1000 x 500, where the panel's sixteen rows
+// fill the lower part of the world view's half.
 class NumberBoxes : public Frame, public testing::WithParamInterface<bool> {};
 
 TEST_P(NumberBoxes, EachNumberIsDrawnInsideTheBoxThatThePointerHits)
@@ -235,14 +236,15 @@ TEST_P(NumberBoxes, EachNumberIsDrawnInsideTheBoxThatThePointerHits)
     const picture before = draw();
     const call_panel_layout layout = call_panel(width, 500);
     EXPECT_GE(CAPITAL * layout.scale, GetParam() ? 9.7 : 9.9);
-    float* const values[] = {&cam_x,        &cam_y,        &cam_z,       &light_pos[0],
-                             &light_pos[1], &light_pos[2], &light_pos[3]};
-    // 1.69 to 1.96, 2.90 to 2.09, 7.49 to 7.94, 0.00 and 3.00 to 0.30; w from 1.00 to 0.00,
-    // which is wider.
-    const float changed[] = {1.96F, 2.09F, 7.94F, 0.3F, 0.3F, 0.3F, 0};
+    // The eye's 1.69 to 1.96, 2.90 to 2.09, 7.49 to 7.94; the target's 0.00 to 0.30; the up
+    // vector's 0.00 to 0.30 and 1.00 to 0.10; the light's 0.00 and 3.00 to 0.30; w from 1.00
+    // to 0.00, which is wider.
+    const float changed[] = {1.96F, 2.09F, 7.94F, 0.3F, 0.3F, 0.3F, 0.3F,
+                             0.1F,  0.3F,  0.3F,  0.3F, 0.3F, 0};
+    ASSERT_EQ(layout.numbers.size(), std::size(changed));
     for (const placed_number& number : layout.numbers) {
         SCOPED_TRACE(number.number);
-        float& value = *values[number.number];
+        float& value = *number_value(number.number);
         const float was = value;
         value = changed[number.number];
         const picture after = draw();
@@ -346,7 +348,9 @@ picture stroked_line(const window_size& size, const call_panel_layout& layout,
             glLineWidth(std::max(1.0F, std::round(CAPITAL * s / 10)));
             glColor3f(1, 1, 1);
             const std::string text =
-                line.filled == filled_from::kept ? kept_line(last_frame().kept) : line.text;
+                line.filled == filled_from::nothing
+                    ? line.text
+                    : filled_text(line.filled, last_frame().kept, last_frame().held);
             float pen = line.x;
             for (const char c : text) {
                 const char glyph[2] = {c, '\0'};
@@ -356,7 +360,7 @@ picture stroked_line(const window_size& size, const call_panel_layout& layout,
         });
     }
     glPopAttrib();
-    return read_back(size.width, size.height);
+    return read_frame(size.width, size.height);
 }
 
 // The lowest and the highest row that holds ink, anything brighter than the panel's
@@ -389,7 +393,8 @@ class CallPanelText : public Frame, public testing::WithParamInterface<text_case
 // and in the third, shown from the kept picture, each line's ink within its band reaches the
 // rows that the stroke font's glyphs reach where the line places them, so that no descender or
 // parenthesis is cut off, and is those glyphs but for a few pixels on the edges of strokes,
-// which rounding may put on either side.
+// which rounding may put on either side: at capitals of 16 pixels, softpipe's rounding puts an
+// eighth of a line's ink across an edge.
 TEST_P(CallPanelText, EachLineIsTheStrokeFontsGlyphs)
 {
     const window_size size = GetParam().size;
@@ -434,22 +439,28 @@ TEST_P(CallPanelText, EachLineIsTheStrokeFontsGlyphs)
 INSTANTIATE_TEST_SUITE_P(Sizes, CallPanelText,
                          testing::Values(text_case{{500, 500}, 0, 5}, text_case{{640, 480}, 0, 5},
                                          text_case{{300, 300}, 0, 5}, text_case{{731, 557}, 0, 5},
-                                         text_case{{800, 800}, 1, 10}));
+                                         text_case{{800, 800}, 1, 12}));
 
 // Every line that the panel can show, the shaders' and those shown while the light's call is
 // moved among them, with the widest numbers within the mouse's limits, every help line included,
 // fits the width the panel keeps for them, whatever the mode and the numbers.
 TEST_F(Frame, EveryLineFitsThePanelsWidth)
 {
-    const float kept[4] = {-26, -26, -26, 0};
-    cam_x = cam_y = cam_z = -EYE_LIMIT;
-    light_pos[0] = light_pos[1] = light_pos[2] = -LIGHT_LIMIT;
+    const read_back kept = {{-26, -26, -26, 0}, {-1, -1, -1}};
+    for (int n = 0; n < NUMBER_COUNT; ++n) {
+        *number_value(static_cast<number_id>(n)) = number_rows[n].low;
+    }
     light_angle = 360;
     for (int mode = 0; mode < 3; ++mode) {
         light_mode = mode;
         for (const float w : {0.0F, 1.0F}) {
             light_pos[3] = w;
-            std::vector<std::string> texts = {kept_line(kept), held_line(kept), call_help()};
+            spot_on = w == 0 ? 1 : 0;
+            std::vector<std::string> texts = {call_help()};
+            for (const filled_from f : {filled_from::kept, filled_from::kept_spot,
+                                        filled_from::held, filled_from::held_spot}) {
+                texts.push_back(filled_text(f, kept, kept));
+            }
             for (int from = 0; from < PLACE_COUNT; ++from) {
                 for (int drop = NO_PLACE; drop < PLACE_COUNT; ++drop) {
                     texts.push_back(drop_help(from, drop));
@@ -459,15 +470,16 @@ TEST_F(Frame, EveryLineFitsThePanelsWidth)
                 for (const bool lifted : {false, true}) {
                     for (const panel_line& line :
                          listing_lines(snapshot_of_scene(), pair, lifted)) {
-                        texts.push_back((line.marked ? CALL_ARROW : "") + line.text);
+                        texts.push_back(line.text);
                     }
                 }
-                texts.push_back(CALL_ARROW + lifted_call(snapshot_of_scene(), *pair != '\0').text);
             }
-            for (int n = NO_NUMBER; n <= LIGHT_W; ++n) {
+            for (int n = NO_NUMBER; n < NUMBER_COUNT; ++n) {
                 texts.push_back(number_help(snapshot_of_scene(), static_cast<number_id>(n), false));
                 texts.push_back(number_help(snapshot_of_scene(), static_cast<number_id>(n), true));
             }
+            texts.push_back(no_view_words(view_fault::on_target));
+            texts.push_back(no_view_words(view_fault::along_up));
             for (const std::string& text : texts) {
                 EXPECT_LE(stroke_width(text.c_str()), CALLS_WIDTH) << text;
             }

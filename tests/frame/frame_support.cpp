@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #define GL_GLEXT_PROTOTYPES  // framebuffer objects, for frames larger than the window
@@ -17,12 +18,25 @@
 #include "scene_start.h"
 #include "teaching/common/state.h"
 #include "teaching/events/drag.h"
+#include "teaching/lesson/lesson.h"
+#include "teaching/shaders/shader_cubes.h"
 #include "teaching/window/drawing.h"
 #include "teaching/window/layout.h"
 #include "teaching/world/world_camera.h"
 #include "xvfb.h"
 
 #include <GL/freeglut_ext.h>  // glutExit: the tests run on freeglut
+
+namespace {
+
+// gluLookAt's matrix by the textbook, from the scene state's eye, target and up vector.
+mat4 scene_view()
+{
+    return look_at({cam_x, cam_y, cam_z}, {cam_target[0], cam_target[1], cam_target[2]},
+                   {cam_up[0], cam_up[1], cam_up[2]});
+}
+
+}  // namespace
 
 namespace {
 
@@ -59,7 +73,7 @@ vec3 world_light()
         return transform_point(rotation(light_angle, light_axis[0], light_axis[1], light_axis[2]),
                                pos);
     case LIGHT_VIEWPOINT:
-        return eye_to_world(camera_view(cam_x, cam_y, cam_z), pos);
+        return eye_to_world(scene_view(), pos);
     default:
         return pos;
     }
@@ -67,8 +81,7 @@ vec3 world_light()
 
 vec3 world_light_origin()
 {
-    return light_mode == LIGHT_VIEWPOINT ? eye_to_world(camera_view(cam_x, cam_y, cam_z), {0, 0, 0})
-                                         : vec3{0, 0, 0};
+    return light_mode == LIGHT_VIEWPOINT ? eye_to_world(scene_view(), {0, 0, 0}) : vec3{0, 0, 0};
 }
 
 namespace {
@@ -160,7 +173,7 @@ void expect_frame_state(int width, int height)
     // camera of its own and must put it back.
     GLfloat light[4] = {};
     glGetLightfv(GL_LIGHT0, GL_POSITION, light);
-    const mat4 view = camera_view(cam_x, cam_y, cam_z);
+    const mat4 view = scene_view();
     const vec3 world = world_light();
     const vec3 origin = world_light_origin();
     const vec3 placed = light_pos[3] == 0
@@ -236,7 +249,7 @@ rgb picture::at(int x, int y) const
     return {pixels[i], pixels[i + 1], pixels[i + 2]};
 }
 
-picture read_back(int width, int height)
+picture read_frame(int width, int height)
 {
     picture pic;
     pic.width = width;
@@ -259,7 +272,7 @@ picture draw(int width, int height)
 {
     glReadBuffer(GL_BACK);
     draw_window(width, height);
-    return read_back(width, height);
+    return read_frame(width, height);
 }
 
 picture draw_offscreen(int width, int height)
@@ -280,7 +293,7 @@ picture draw_offscreen(int width, int height)
               static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
     glReadBuffer(GL_COLOR_ATTACHMENT0);
     draw_window(width, height);
-    picture pic = read_back(width, height);
+    picture pic = read_frame(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteRenderbuffers(2, buffers);
     glDeleteFramebuffers(1, &framebuffer);
@@ -312,8 +325,7 @@ pixel_box box_around(const window_point& p, int radius)
 
 window_point seen(const vec3& world, int width, int height)
 {
-    return project(world, camera_view(cam_x, cam_y, cam_z), window_projection(width, height), width,
-                   height);
+    return project(world, scene_view(), window_projection(width, height), width, height);
 }
 
 window_point on_overlay(const vec3& p, int width, int height)
@@ -327,11 +339,40 @@ int roman_width(const char* text) { return stroke_width(text); }
 
 }  // namespace
 
+void open_lesson(const std::vector<std::string>& options)
+{
+    std::vector<std::string> args = {"orvena"};
+    args.insert(args.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    argv.reserve(args.size());
+    for (std::string& a : args) {
+        argv.push_back(a.data());
+    }
+    int argc = static_cast<int>(argv.size());
+    lesson asked = start_lesson();
+    ASSERT_EQ(take_lesson_options(argc, argv.data(), asked), "");
+    ASSERT_EQ(argc, 1) << "an option left over";
+    start_scene();
+    teaching = {};
+    apply_lesson(asked, teaching);
+    teaching.window.plain = {0, 0, asked.width, asked.height};
+    if (teaching.shaders_wanted) {
+        follow_shaders(teaching);
+    }
+}
+
+std::array<int, 4> eye_view_of(int width, int height)
+{
+    const pixel_rect r =
+        lay_out_window(snapshot_of_scene(), teaching, width, height, roman_width).eye;
+    return {r.x, r.y, r.width, r.height};
+}
+
 world_view_shot world_view_of(int width, int height)
 {
     const window_layout layout =
         lay_out_window(snapshot_of_scene(), teaching, width, height, roman_width);
-    const pixel_rect& r = layout.world.view;
+    const pixel_rect& r = layout.world.scene;  // the picture, above the caption
     const world_camera& c = layout.world.camera;
     const vec3 camera = {c.position.x, c.position.y, c.position.z};
     return {r.x,

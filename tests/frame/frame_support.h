@@ -65,7 +65,7 @@ const drawn_frame& last_frame();
 // The same into a framebuffer object of its own, for sizes larger than the test's window.
 picture draw_offscreen(int width, int height);
 // The buffer being read as it is, for what a test draws itself.
-picture read_back(int width, int height);
+picture read_frame(int width, int height);
 
 // compare_pixels of two frames, the count of pixels that differ recorded as a probe.
 template <typename... Options>
@@ -121,6 +121,13 @@ vec3 world_light();
 // The origin of the coordinates the light is given in, in the world: the eye in the viewpoint
 // mode, the world's origin otherwise. A direction's rays come from there towards the light.
 vec3 world_light_origin();
+
+// The lesson the command line's options give, put into the scene and the teaching state as the
+// program does as it starts; its shaders built where it asks for them.
+void open_lesson(const std::vector<std::string>& options);
+
+// The eye's view as the program lays out a window of this size, as x, y, width, height.
+std::array<int, 4> eye_view_of(int width, int height);
 
 // The world view as the program lays out a window of this size: its rectangle and the camera
 // it draws through, which looks at the origin from where turn and tilt put it.

@@ -99,14 +99,36 @@ std::vector<double> numbers_in(const std::string& text)
     return values;
 }
 
-// light_pos's numbers are those of its array, which glLightfv is handed.
-std::vector<expected_call> expected_from(const std::string& text, std::vector<double>& light)
+// The arrays' numbers, which glLightfv is handed.
+struct arrays_shown {
+    std::vector<double> light;
+    std::vector<double> spot;
+};
+
+// GL_LIGHT0 is 0x4000; GL_POSITION 0x1203, GL_SPOT_DIRECTION 0x1204, GL_SPOT_EXPONENT 0x1205,
+// GL_SPOT_CUTOFF 0x1206.
+constexpr double LIGHT0 = 0x4000;
+
+std::vector<expected_call> expected_from(const std::string& text, arrays_shown& arrays)
 {
     const std::vector<double> n = numbers_in(text);
     const auto starts = [&text](const char* prefix) { return text.rfind(prefix, 0) == 0; };
     if (starts("GLfloat light_pos[] = ")) {
-        light = n;
+        arrays.light = n;
         return {};
+    }
+    if (starts("GLfloat spot_dir[] = ")) {
+        arrays.spot = n;
+        return {};
+    }
+    if (starts("glLightf(GL_LIGHT0, GL_SPOT_CUTOFF")) {
+        return {{"glLightf", {LIGHT0, 0x1206, n.at(0)}}};
+    }
+    if (starts("glLightf(GL_LIGHT0, GL_SPOT_EXPONENT")) {
+        return {{"glLightf", {LIGHT0, 0x1205, n.at(0)}}};
+    }
+    if (starts("          ")) {
+        return {};  // gluLookAt's target and up vector, on the lines after its eye
     }
     if (starts("glMatrixMode(GL_MODELVIEW)")) {
         return {};  // the trace keeps the calls on the modelview stack, which this selects
@@ -126,11 +148,16 @@ std::vector<expected_call> expected_from(const std::string& text, std::vector<do
     if (starts("glRotatef")) {
         return {{"glRotatef", n}};
     }
+    if (starts("glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION")) {
+        std::vector<double> args = {LIGHT0, 0x1204};
+        EXPECT_EQ(arrays.spot.size(), 3U) << "no spot_dir before " << text;
+        args.insert(args.end(), arrays.spot.begin(), arrays.spot.end());
+        return {{"glLightfv", args}};
+    }
     if (starts("glLightfv")) {
-        // GL_LIGHT0 is 0x4000 and GL_POSITION 0x1203.
-        std::vector<double> args = {16384, 4611};
-        EXPECT_EQ(light.size(), 4U) << "no light_pos before " << text;
-        args.insert(args.end(), light.begin(), light.end());
+        std::vector<double> args = {LIGHT0, 0x1203};
+        EXPECT_EQ(arrays.light.size(), 4U) << "no light_pos before " << text;
+        args.insert(args.end(), arrays.light.begin(), arrays.light.end());
         return {{"glLightfv", args}};
     }
     if (starts("gluLookAt")) {
@@ -174,18 +201,25 @@ mat4 replayed(const std::vector<call>& calls, std::size_t until)
     return stack.back();
 }
 
+// gluLookAt's matrix by the textbook, from the scene state's nine numbers.
+mat4 look_at_now()
+{
+    return look_at({cam_x, cam_y, cam_z}, {cam_target[0], cam_target[1], cam_target[2]},
+                   {cam_up[0], cam_up[1], cam_up[2]});
+}
+
 // The matrix that the panel's last line says the position was taken under; the angle and the
 // axis are the ones its rotation line shows.
 mat4 named_by(const std::vector<panel_line>& lines)
 {
     const std::string& text = lines.back().text;
     const auto starts = [&text](const char* prefix) { return text.rfind(prefix, 0) == 0; };
-    if (starts("// taken in eye coordinates")) {
+    if (starts("// in eye coordinates")) {
         return identity();
     }
-    const mat4 view = camera_view(cam_x, cam_y, cam_z);
-    if (!starts("// taken in world coordinates turned by the angle")) {
-        EXPECT_TRUE(starts("// taken in world coordinates")) << text;
+    const mat4 view = look_at_now();
+    if (!starts("// in world coordinates, turned")) {
+        EXPECT_TRUE(starts("// in world coordinates")) << text;
         return view;
     }
     for (const panel_line& line : lines) {
@@ -209,6 +243,7 @@ struct trace_case {
     number_id dragged;  // by pixels to the right in a 500 x 500 window, before the frame
     int pixels;
     bool direction;  // w clicked to 0
+    bool spot = false;
 };
 
 void PrintTo(const trace_case& c, std::ostream* os) { *os << c.name; }
@@ -224,6 +259,7 @@ TEST_P(LightCallsTrace, PanelShowsTheCallsTheFrameMakesInTheirOrderWithTheirValu
     const trace_case& c = GetParam();
     press_keys(c.keys);
     light_angle = c.light_angle;
+    spot_on = c.spot ? 1 : 0;
     if (c.dragged != NO_NUMBER) {
         drawn_frame frame{};
         frame.snapshot = snapshot_of_scene();
@@ -244,17 +280,21 @@ TEST_P(LightCallsTrace, PanelShowsTheCallsTheFrameMakesInTheirOrderWithTheirValu
     std::cout << c.name << ":\n";
     std::size_t next = 0;
     std::size_t light_call = calls.size();
+    std::size_t spot_call = calls.size();
     std::vector<double> kept_shown;
-    std::vector<double> light_shown;
+    std::vector<double> kept_spot_shown;
+    arrays_shown arrays;
     // The title is not a call, and the last line says where the position was taken.
     for (std::size_t l = 1; l + 1 < lines.size(); ++l) {
-        const bool kept = lines[l].filled == filled_from::kept;
-        const std::string text = kept ? kept_line(last_frame().kept) : lines[l].text;
-        if (kept) {
-            kept_shown = numbers_in(text);
+        const filled_from filled = lines[l].filled;
+        const std::string text = filled == filled_from::nothing
+                                     ? lines[l].text
+                                     : filled_text(filled, last_frame().kept, last_frame().held);
+        if (filled != filled_from::nothing) {
+            (filled == filled_from::kept ? kept_shown : kept_spot_shown) = numbers_in(text);
             std::cout << "     " << text << "\n";
         }
-        for (const expected_call& want : expected_from(text, light_shown)) {
+        for (const expected_call& want : expected_from(text, arrays)) {
             // Between the panel's calls the frame may draw something between a push and its
             // pop (the light's marker); that leaves the matrix as it was.
             while (next < calls.size() && calls[next].name == "glPushMatrix" &&
@@ -280,7 +320,7 @@ TEST_P(LightCallsTrace, PanelShowsTheCallsTheFrameMakesInTheirOrderWithTheirValu
             }
             if (lines[l].marked) {
                 EXPECT_EQ(got.name, "glLightfv");
-                light_call = next;
+                (light_call == calls.size() ? light_call : spot_call) = next;
             }
             ++next;
         }
@@ -302,7 +342,28 @@ TEST_P(LightCallsTrace, PanelShowsTheCallsTheFrameMakesInTheirOrderWithTheirValu
             kept += in_force[col * 4 + row] * passed.at(2 + col);
         }
         EXPECT_NEAR(kept_shown[row], kept, SHOWN) << "kept " << row;
-        EXPECT_NEAR(last_frame().kept[row], kept, 1e-4) << "kept " << row;
+        EXPECT_NEAR(last_frame().kept.light[row], kept, 1e-4) << "kept " << row;
+    }
+    // A spot's direction, handed over right after the position under the same matrix, is kept
+    // through that matrix's upper 3 x 3 alone: the view's, after the orbit's in the moving mode.
+    ASSERT_EQ(spot_call < calls.size(), c.spot);
+    if (c.spot) {
+        const std::vector<double>& direction = calls[spot_call].args;
+        ASSERT_EQ(direction.size(), 5U);
+        ASSERT_EQ(kept_spot_shown.size(), 3U);
+        const vec3 stored = {spot_direction[0], spot_direction[1], spot_direction[2]};
+        const vec3 turned =
+            light_mode == LIGHT_MOVING
+                ? transform_direction(
+                      rotation(light_angle, light_axis[0], light_axis[1], light_axis[2]), stored)
+                : stored;
+        const vec3 expected =
+            light_mode == LIGHT_VIEWPOINT ? stored : transform_direction(look_at_now(), turned);
+        for (std::size_t row = 0; row < 3; ++row) {
+            EXPECT_NEAR(direction.at(2 + row), stored[row], SHOWN) << "handed " << row;
+            EXPECT_NEAR(last_frame().kept.spot[row], expected[row], 1e-4) << "spot kept " << row;
+            EXPECT_NEAR(kept_spot_shown[row], expected[row], SHOWN) << "spot shown " << row;
+        }
     }
 }
 
@@ -317,7 +378,15 @@ INSTANTIATE_TEST_SUITE_P(
                     trace_case{"MovingDirection", "L2", 123, NO_NUMBER, 0, true},
                     trace_case{"ViewpointDirection", "LlT", 0, NO_NUMBER, 0, true},
                     trace_case{"EyeDragged", "", 0, EYE_Z, -60, false},
-                    trace_case{"LightDraggedAsADirection", "L3", 200, LIGHT_X, 43, true}),
+                    trace_case{"TargetDragged", "", 0, TARGET_X, 60, false},
+                    trace_case{"UpDragged", "L", 40, UP_Z, 100, false},
+                    trace_case{"LightDraggedAsADirection", "L3", 200, LIGHT_X, 43, true},
+                    trace_case{"FixedSpot", "2", 0, NO_NUMBER, 0, false, true},
+                    trace_case{"MovingSpot", "L", 123, NO_NUMBER, 0, false, true},
+                    trace_case{"MovingSpotAboutX", "L3T", 200, NO_NUMBER, 0, false, true},
+                    trace_case{"ViewpointSpot", "LlO", 0, NO_NUMBER, 0, false, true},
+                    trace_case{"SpotDragged", "", 0, SPOT_X, 30, false, true},
+                    trace_case{"CutoffDragged", "", 0, SPOT_CUTOFF, -25, false, true}),
     [](const testing::TestParamInfo<trace_case>& info) { return std::string(info.param.name); });
 
 struct shader_trace_case {
@@ -325,6 +394,7 @@ struct shader_trace_case {
     const char* keys;
     float light_angle;
     bool direction;
+    bool spot = false;
 };
 
 void PrintTo(const shader_trace_case& c, std::ostream* os) { *os << c.name; }
@@ -342,6 +412,7 @@ TEST_P(ShaderTrace, TheUniformIsTheLightInEyeCoordinatesAsOpenGLKeepsIt)
     const shader_trace_case& c = GetParam();
     press_keys(c.keys);
     light_angle = c.light_angle;
+    spot_on = c.spot ? 1 : 0;
     if (c.direction) {
         ASSERT_TRUE(flip_w(snapshot_of_scene()));
     }
@@ -386,14 +457,17 @@ TEST_P(ShaderTrace, TheUniformIsTheLightInEyeCoordinatesAsOpenGLKeepsIt)
     std::cout << c.name << ":\n";
     for (const panel_line& line : listing_lines(snapshot_of_scene(), teaching.shader_pair, false)) {
         std::cout << "  " << (line.marked ? "=> " : "   ")
-                  << (line.filled == filled_from::held ? held_line(last_frame().held) : line.text)
+                  << (line.filled == filled_from::nothing
+                          ? line.text
+                          : filled_text(line.filled, last_frame().kept, last_frame().held))
                   << "\n";
     }
     std::cout << "  traced: glUniform4fv(" << handed[0] << ", " << handed[1] << ", " << handed[2]
-              << ", " << handed[3] << ")\n  glGetLightfv: (" << last_frame().kept[0] << ", "
-              << last_frame().kept[1] << ", " << last_frame().kept[2] << ", "
-              << last_frame().kept[3] << ")\n";
-    const std::vector<double> shown = numbers_in(held_line(last_frame().held));
+              << ", " << handed[3] << ")\n  glGetLightfv: (" << last_frame().kept.light[0] << ", "
+              << last_frame().kept.light[1] << ", " << last_frame().kept.light[2] << ", "
+              << last_frame().kept.light[3] << ")\n";
+    const std::vector<double> shown =
+        numbers_in(filled_text(filled_from::held, last_frame().kept, last_frame().held));
     ASSERT_EQ(shown.size(), 4U);
     for (std::size_t row = 0; row < 4; ++row) {
         double expected = 0;
@@ -401,9 +475,16 @@ TEST_P(ShaderTrace, TheUniformIsTheLightInEyeCoordinatesAsOpenGLKeepsIt)
             expected += to_eye[col * 4 + row] * light_pos[col];
         }
         EXPECT_NEAR(handed[row], expected, 1e-4) << "light_eye " << row;
-        EXPECT_NEAR(last_frame().held[row], handed[row], 1e-6) << "held " << row;
-        EXPECT_NEAR(last_frame().held[row], last_frame().kept[row], 1e-4) << "kept " << row;
+        EXPECT_NEAR(last_frame().held.light[row], handed[row], 1e-6) << "held " << row;
+        EXPECT_NEAR(last_frame().held.light[row], last_frame().kept.light[row], 1e-4)
+            << "kept " << row;
         EXPECT_NEAR(shown[row], expected, SHOWN) << "shown " << row;
+    }
+    // The spot's direction, carried by the same matrix as a direction, is what OpenGL keeps of
+    // it; none is handed over without the spot.
+    for (std::size_t row = 0; row < 3; ++row) {
+        EXPECT_NEAR(last_frame().held.spot[row], c.spot ? last_frame().kept.spot[row] : 0.0F, 1e-4)
+            << "spot " << row;
     }
 }
 
@@ -413,7 +494,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, ShaderTrace,
                                          shader_trace_case{"MovingAboutX", "L3T", 123, false},
                                          shader_trace_case{"Viewpoint", "LlOYY", 0, false},
                                          shader_trace_case{"FixedDirection", "", 0, true},
-                                         shader_trace_case{"ViewpointDirection", "LlT", 0, true}),
+                                         shader_trace_case{"ViewpointDirection", "LlT", 0, true},
+                                         shader_trace_case{"MovingSpot", "L3", 70, false, true},
+                                         shader_trace_case{"ViewpointSpot", "LlT", 0, false, true}),
                          [](const testing::TestParamInfo<shader_trace_case>& info) {
                              return std::string(info.param.name);
                          });

@@ -1,6 +1,6 @@
 // F4 in frames drawn in process: the cubes drawn by the shader program are the fixed pipeline's,
-// pixel for pixel up to rounding, in every mode and for a direction, and shaders that do not
-// build say why without a GL error.
+// pixel for pixel up to rounding, in every mode, for a direction and for a spot, and shaders
+// that do not build say why without a GL error.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +24,7 @@ struct shader_case {
     const char* keys;
     float angle;
     float w;
+    bool spot = false;
 };
 
 void PrintTo(const shader_case& c, std::ostream* os) { *os << c.name; }
@@ -52,6 +53,7 @@ TEST_P(ShadersLikeTheFixedPipeline, DrawTheSameFrameUpToRounding)
     press_keys(c.keys);
     light_angle = c.angle;
     light_pos[3] = c.w;
+    spot_on = c.spot ? 1 : 0;
     const picture fixed = draw(WINDOW_SIZE, WINDOW_SIZE);
     teaching.shaders_wanted = true;
     follow_shaders(teaching);
@@ -61,17 +63,25 @@ TEST_P(ShadersLikeTheFixedPipeline, DrawTheSameFrameUpToRounding)
     const picture shaded = draw(WINDOW_SIZE, WINDOW_SIZE);
     teaching.shaders_wanted = false;
     EXPECT_LE(compare_frames(fixed, shaded, 2).pixels, 40);
+    if (c.spot) {
+        // The spot leaves some of what the point light lit in the dark.
+        spot_on = 0;
+        EXPECT_GT(compare_frames(fixed, draw(WINDOW_SIZE, WINDOW_SIZE), 2).pixels, 100);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ShadersLikeTheFixedPipeline,
-    testing::Values(shader_case{"Fixed", "", 0, 1}, shader_case{"FixedOnX", "2T", 0, 1},
-                    shader_case{"Moving", "L", 70, 1}, shader_case{"MovingAboutX", "L3", 250, 1},
-                    shader_case{"Viewpoint", "Ll", 0, 1},
-                    shader_case{"ViewpointFromTheFront", "LlO3", 0, 1},
-                    shader_case{"FixedDirection", "", 0, 0},
-                    shader_case{"MovingDirection", "L2", 45, 0},
-                    shader_case{"ViewpointDirection", "Ll", 0, 0}),
+    testing::Values(
+        shader_case{"Fixed", "", 0, 1}, shader_case{"FixedOnX", "2T", 0, 1},
+        shader_case{"Moving", "L", 70, 1}, shader_case{"MovingAboutX", "L3", 250, 1},
+        shader_case{"Viewpoint", "Ll", 0, 1}, shader_case{"ViewpointFromTheFront", "LlO3", 0, 1},
+        shader_case{"FixedDirection", "", 0, 0}, shader_case{"MovingDirection", "L2", 45, 0},
+        shader_case{"ViewpointDirection", "Ll", 0, 0}, shader_case{"FixedSpot", "", 0, 1, true},
+        shader_case{"FixedSpotOnX", "2", 0, 1, true}, shader_case{"MovingSpot", "L", 20, 1, true},
+        shader_case{"MovingSpotAboutX", "L3", 250, 1, true},
+        shader_case{"ViewpointSpot", "Ll", 0, 1, true},
+        shader_case{"ViewpointSpotFromTheFront", "LlO3", 0, 1, true}),
     [](const testing::TestParamInfo<shader_case>& info) { return std::string(info.param.name); });
 
 // A shader that does not compile, and a pair that does not link, give no program, the compiler's

@@ -22,45 +22,39 @@ constexpr rgb CYAN = {0, 255, 255};
 
 bool yellow(rgb p) { return p.r > 200 && p.g > 200 && p.b < 80; }
 
-struct half_case {
-    window_size window;
-    window_size eye;  // the eye's half
-    int eye_x, eye_y;
-};
+class EyeHalf : public Frame, public testing::WithParamInterface<window_size> {};
 
-void PrintTo(const half_case& c, std::ostream* os) { PrintTo(c.window, os); }
-
-class EyeHalf : public Frame, public testing::WithParamInterface<half_case> {};
-
-// The eye's half of the split window is, pixel for pixel, the frame of a window of its size,
+// The eye's part of the split window is, pixel for pixel, the frame of a window of its size,
 // status lines and all, in every mode; only where a line's end lands can a pixel differ, as the
 // same frame drawn at another viewport offset may put it a pixel over.
 TEST_P(EyeHalf, IsTheFrameOfAWindowOfItsSize)
 {
-    const half_case& c = GetParam();
+    const window_size& c = GetParam();
     animate = 0;
     for (const char* keys : {"", "L", "L", "X2"}) {
         SCOPED_TRACE(std::string("keys ") + keys);
         press_keys(keys);
         light_angle = 33;
-        const picture alone = draw_offscreen(c.eye.width, c.eye.height);
         teaching.shown[PANEL_WORLD] = true;
-        const picture split = draw_offscreen(c.window.width, c.window.height);
+        const auto [x, y, width, height] = eye_view_of(c.width, c.height);
+        const picture split = draw_offscreen(c.width, c.height);
         teaching.shown[PANEL_WORLD] = false;
+        ASSERT_LT(width * height, c.width * c.height) << "no room for the world view";
+        const picture alone = draw_offscreen(width, height);
         const picture black{alone.width, alone.height,
                             std::vector<std::uint8_t>(alone.pixels.size(), 0)};
         EXPECT_GT(compare_pixels(alone, black).pixels, 1000) << "nothing drawn";
-        EXPECT_LE(compare_frames(alone, split, 1, c.eye_x, c.eye_y).pixels, 12);
+        // Not a probe: which few pixels a driver's rounding moves differs from driver to driver.
+        EXPECT_LE(compare_pixels(alone, split, 1, x, y).pixels, 12);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EyeHalf,
-                         testing::Values(half_case{{500, 500}, {500, 250}, 0, 250},
-                                         half_case{{1280, 720}, {640, 720}, 0, 0},
-                                         half_case{{501, 333}, {501, 166}, 0, 167}),
-                         [](const testing::TestParamInfo<half_case>& info) {
-                             return std::to_string(info.param.window.width) + "x" +
-                                    std::to_string(info.param.window.height);
+                         testing::Values(window_size{500, 500}, window_size{1280, 720},
+                                         window_size{501, 333}, window_size{1024, 768}),
+                         [](const testing::TestParamInfo<window_size>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 // The pixels of the world view, row by row from its lower left.
@@ -151,7 +145,8 @@ TEST_P(WorldViewLight, StandsAtItsWorldPositionAndAloneIsYellow)
     light_angle = GetParam().angle;
     const world_shot shot = shoot_world(WINDOW_SIZE, WINDOW_SIZE);
     const ball_on_screen ball = light_ball(shot, world_light());
-    ASSERT_TRUE(shot.inside(static_cast<int>(ball.middle.x), static_cast<int>(ball.middle.y)));
+    ASSERT_TRUE(shot.inside(static_cast<int>(ball.middle.x), static_cast<int>(ball.middle.y)))
+        << ball.middle.x << ", " << ball.middle.y << " " << shot.view.y << "+" << shot.view.height;
     EXPECT_TRUE(near(probe_pixel(shot.pic, ball.middle), YELLOW));
     EXPECT_GE(ball.radius, 4);
     EXPECT_EQ(stray_yellow(shot, ball), 0);

@@ -158,8 +158,8 @@ TEST(Memcheck, TenSecondsOfKeysMouseAndResizesLeaveNoErrorInTheProgram)
         const auto [width, height] = x.size(window);
         if (width > 100 && height > 100) {
             sweep_pointer(x, window, width, height);
-            ASSERT_TRUE(
-                choose_from_menu(x, window, width / 2, height / 2, MENU_PAUSE, under_memcheck));
+            // Near the window's top, where the menu opens below the pointer whole.
+            ASSERT_TRUE(choose_from_menu(x, window, width / 2, 20, MENU_PAUSE, under_memcheck));
             model.key(' ');
             ASSERT_EQ(program.read_line(under_memcheck), expected_line(model))
                 << "the menu's pause";

@@ -1,6 +1,7 @@
 // Preloaded into the trace test: records the calls that clear, pick a matrix stack, change a
-// matrix, place a light, hand a shader a vector, give a shader its source (its #version line)
-// or bind a vertex array, and passes each on unchanged. orvena_take_gl_trace hands them over.
+// matrix, place a light or shape its spot, hand a shader a vector, give a shader its source (its
+// #version line) or bind a vertex array, and passes each on unchanged. orvena_take_gl_trace hands
+// them over.
 #include <GL/gl.h>
 #include <dlfcn.h>
 
@@ -145,18 +146,25 @@ extern "C" void glScalef(GLfloat x, GLfloat y, GLfloat z)
     next<void (*)(GLfloat, GLfloat, GLfloat)>("glScalef")(x, y, z);
 }
 
+// A position's four numbers, a spot's direction's three.
 extern "C" void glLightfv(GLenum light, GLenum pname, const GLfloat* params)
 {
-    if (pname == GL_POSITION) {
-        const double values[6] = {static_cast<double>(light),
-                                  static_cast<double>(pname),
-                                  params[0],
-                                  params[1],
-                                  params[2],
-                                  params[3]};
-        note("glLightfv", values, 6);
+    if (pname == GL_POSITION || pname == GL_SPOT_DIRECTION) {
+        const int count = pname == GL_POSITION ? 4 : 3;
+        double values[6] = {static_cast<double>(light), static_cast<double>(pname)};
+        for (int i = 0; i < count; ++i) {
+            values[2 + i] = params[i];
+        }
+        note("glLightfv", values, 2 + count);
     }
     next<void (*)(GLenum, GLenum, const GLfloat*)>("glLightfv")(light, pname, params);
+}
+
+extern "C" void glLightf(GLenum light, GLenum pname, GLfloat param)
+{
+    const double values[3] = {static_cast<double>(light), static_cast<double>(pname), param};
+    note("glLightf", values, 3);
+    next<void (*)(GLenum, GLenum, GLfloat)>("glLightf")(light, pname, param);
 }
 
 namespace {

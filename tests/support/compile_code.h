@@ -9,15 +9,16 @@
 #include <fstream>
 #include <string>
 
-// The headers a listing needs, and the one name the shader listings use without declaring it:
-// the uniform's location. glUniform4fv is OpenGL 2.0's, declared by glext.h on request.
+// The headers a listing needs, and the names the shader listings use without declaring them:
+// the uniforms' locations. glUniform4fv is OpenGL 2.0's, declared by glext.h on request.
 constexpr const char* GL_HEADERS = "#define GL_GLEXT_PROTOTYPES\n"
                                    "#include <GL/gl.h>\n"
                                    "#include <GL/glu.h>\n";
 constexpr const char* GLM_HEADERS = "#include <glm/glm.hpp>\n"
                                     "#include <glm/gtc/matrix_transform.hpp>\n"
                                     "#include <glm/gtc/type_ptr.hpp>\n"
-                                    "GLint light_eye_at;\n\n";
+                                    "GLint light_eye_at, spot_eye_at, spot_cutoff_at,\n"
+                                    "    spot_exponent_at;\n\n";
 
 // C for the fixed pipeline's listings, C++ for the shaders'; strict about the standard.
 constexpr const char* AS_C = "-x c -std=c99 -pedantic-errors";

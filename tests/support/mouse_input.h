@@ -15,13 +15,14 @@ struct menu_entry {
 };
 
 // The menu: every command in the order of --help, from X to Escape.
-constexpr int MENU_ENTRIES = 25;
+constexpr int MENU_ENTRIES = 27;
 constexpr menu_entry MENU_EYE_PLUS_X{0, MENU_ENTRIES};
 constexpr menu_entry MENU_PAUSE{15, MENU_ENTRIES};
 constexpr menu_entry MENU_KEYS_PANEL{16, MENU_ENTRIES};
-constexpr menu_entry MENU_COPY{22, MENU_ENTRIES};
-constexpr menu_entry MENU_COPY_LESSON{23, MENU_ENTRIES};
-constexpr menu_entry MENU_QUIT{24, MENU_ENTRIES};
+constexpr menu_entry MENU_SPOT{20, MENU_ENTRIES};
+constexpr menu_entry MENU_COPY{24, MENU_ENTRIES};
+constexpr menu_entry MENU_COPY_LESSON{25, MENU_ENTRIES};
+constexpr menu_entry MENU_QUIT{26, MENU_ENTRIES};
 
 // Two moves: freeglut marks the entry under the pointer as the pointer moves within the menu.
 inline void point_into(x_client& x, const x_client::area& menu, const menu_entry& e)

@@ -195,15 +195,14 @@ TEST_F(Events, AKeyEndsTheDragAndAsksForAFrame)
 
 // Ctrl+C's copy is the frame on screen's listing: after a line that says where it comes from,
 // the panel's lines one for one, what OpenGL kept filled in, the title and the help line as
-// comments, the marked line without its arrow.
+// comments.
 TEST_F(Events, TheCopyIsThePanelsListingLineForLine)
 {
     for (const int mode : {LIGHT_FIXED, LIGHT_MOVING, LIGHT_VIEWPOINT}) {
         SCOPED_TRACE(mode);
         light_mode = mode;
         drawn_frame frame = frame_now();
-        const float kept[4] = {1.25F, -2.5F, 0, 1};
-        std::copy(kept, kept + 4, frame.kept);
+        frame.kept = {{1.25F, -2.5F, 0, 1}, {0, 0, -1}};
         std::istringstream copy(copied_text(copy_kind::listing, frame, teaching));
         std::vector<std::string> copied;
         for (std::string line; std::getline(copy, line);) {
@@ -213,11 +212,9 @@ TEST_F(Events, TheCopyIsThePanelsListingLineForLine)
         ASSERT_EQ(copied.size(), shown.size() + 1);
         EXPECT_EQ(copied[0].rfind("// Orvena: the light ", 0), 0U) << copied[0];
         for (std::size_t i = 0; i < shown.size(); ++i) {
-            std::string text =
-                shown[i].filled == filled_from::kept ? kept_line(kept) : shown[i].text;
-            if (shown[i].marked) {
-                text.erase(0, std::string(CALL_ARROW).size());
-            }
+            std::string text = shown[i].filled == filled_from::nothing
+                                   ? shown[i].text
+                                   : filled_text(shown[i].filled, frame.kept, frame.held);
             const bool comment = i == 0 || i + 1 == shown.size();
             EXPECT_EQ(copied[i + 1], (comment ? "// " : "") + text);
         }

@@ -15,13 +15,20 @@
 
 namespace {
 
-// The rate: a value crosses its whole range in half the window's smaller side.
+// The eye's range, -10 to 10, and the light's, -5 to 5.
+constexpr float EYE_LIMIT = 10;
+constexpr float LIGHT_LIMIT = 5;
+
+// The rate: a value crosses its whole range in half the window's smaller side: 200 steps of
+// the eye, 100 of the light, 20 of the up vector, 90 whole degrees of the spot's cut-off.
 TEST(DragRate, CrossesTheRangeInHalfTheWindow)
 {
-    EXPECT_DOUBLE_EQ(pixels_per_step(EYE_LIMIT, 500, 500), 250.0 / 200);
-    EXPECT_DOUBLE_EQ(pixels_per_step(LIGHT_LIMIT, 800, 500), 250.0 / 100);
+    EXPECT_DOUBLE_EQ(pixels_per_step(number_rows[EYE_X], 500, 500), 250.0 / 200);
+    EXPECT_DOUBLE_EQ(pixels_per_step(number_rows[LIGHT_Y], 800, 500), 250.0 / 100);
+    EXPECT_DOUBLE_EQ(pixels_per_step(number_rows[UP_Z], 500, 500), 250.0 / 20);
+    EXPECT_DOUBLE_EQ(pixels_per_step(number_rows[SPOT_CUTOFF], 500, 500), 250.0 / 90);
     // Minimised to no pixel high: a rate still, not a division by zero.
-    const double tiny = pixels_per_step(EYE_LIMIT, 500, 0);
+    const double tiny = pixels_per_step(number_rows[EYE_X], 500, 0);
     EXPECT_GT(tiny, 0);
     EXPECT_TRUE(std::isfinite(tiny));
 }
@@ -43,7 +50,8 @@ TEST_P(DraggedValue, IsTheStartPlusTheStepsHeldWithinTheLimits)
 {
     const drag_case& c = GetParam();
     const double rate = c.limit == EYE_LIMIT ? 1.25 : 2.5;
-    const float got = dragged_value(c.start, c.dx, c.dy, rate, c.limit,
+    const float got = dragged_value(c.start, c.dx, c.dy, rate,
+                                    number_rows[c.limit == EYE_LIMIT ? EYE_X : LIGHT_X],
                                     [&c](float v) { return c.no_zero && std::fabs(v) < 0.05F; });
     EXPECT_EQ(got, c.expected) << got;
     EXPECT_TRUE(std::isfinite(got));
@@ -120,23 +128,43 @@ TEST_F(Drag, FollowsThePointerAndComesBackExactly)
     EXPECT_EQ(cam_x, static_cast<float>(static_cast<float>(1.69F + 8.0) - 0.1));
 }
 
-// Each draggable number moves its own value only, within its own limits.
+// Each draggable number moves its own value only, down to the lowest of its range: gluLookAt's
+// nine, the light's x, y and z, the spot's direction and cut-off.
 TEST_F(Drag, EachNumberMovesItsOwnValueOnly)
 {
-    float* const values[] = {&cam_x,        &cam_y,        &cam_z,       &light_pos[0],
-                             &light_pos[1], &light_pos[2], &light_pos[3]};
-    for (const number_id n : {EYE_X, EYE_Y, EYE_Z, LIGHT_X, LIGHT_Y, LIGHT_Z}) {
+    float* const values[NUMBER_COUNT] = {&cam_x,
+                                         &cam_y,
+                                         &cam_z,
+                                         &cam_target[0],
+                                         &cam_target[1],
+                                         &cam_target[2],
+                                         &cam_up[0],
+                                         &cam_up[1],
+                                         &cam_up[2],
+                                         &light_pos[0],
+                                         &light_pos[1],
+                                         &light_pos[2],
+                                         &light_pos[3],
+                                         &spot_direction[0],
+                                         &spot_direction[1],
+                                         &spot_direction[2],
+                                         &spot_cutoff};
+    for (int n = 0; n < NUMBER_COUNT; ++n) {
+        if (n == LIGHT_W) {
+            continue;
+        }
+        SCOPED_TRACE(number_rows[n].name);
         start_scene();
         std::vector<float> before;
         for (const float* v : values) {
             before.push_back(*v);
         }
-        press(n, 250, 250);
+        press(static_cast<number_id>(n), 250, 250);
         drag_to(teaching, -20000, 250);
         end_drag(teaching.drag);
-        for (std::size_t i = 0; i < 7; ++i) {
-            const float limit = n <= EYE_Z ? -EYE_LIMIT : -LIGHT_LIMIT;
-            EXPECT_EQ(*values[i], static_cast<int>(i) == n ? limit : before[i]) << n << " " << i;
+        for (int i = 0; i < NUMBER_COUNT; ++i) {
+            EXPECT_EQ(*values[i], i == n ? number_rows[n].low : before[static_cast<std::size_t>(i)])
+                << number_rows[i].name;
         }
     }
 }
@@ -214,6 +242,30 @@ TEST_F(Drag, TheEyeNeverReachesTheAxisItWouldLookAlong)
         EXPECT_EQ(value, -EYE_LIMIT);
         EXPECT_EQ(reached_zero, c.may_reach_zero);
         end_drag(teaching.drag);
+    }
+}
+
+// With the eye straight above its target, the up vector lies along the line of sight and
+// gluLookAt has no view; a drag of the up vector's x or z gives it one, the line of sight
+// unchanged, and the words say no more of its absence.
+TEST_F(Drag, AnUpVectorAlongTheLineOfSightIsMendedByADrag)
+{
+    for (const number_id n : {UP_X, UP_Z}) {
+        SCOPED_TRACE(number_rows[n].name);
+        start_scene();
+        cam_x = 0;
+        cam_y = 3;
+        cam_z = 0;
+        ASSERT_EQ(snapshot_of_scene().fault, view_fault::along_up);
+        press(n, 0, 0);
+        drag_to(teaching, 25, 0);  // 12.5 pixels a step in a 500 x 500 window
+        end_drag(teaching.drag);
+        const frame_snapshot mended = snapshot_of_scene();
+        EXPECT_EQ(mended.fault, view_fault::none);
+        EXPECT_EQ(cam_up[n - UP_X], 0.2F) << "two steps of 0.1";
+        EXPECT_EQ(number_help(mended, NO_NUMBER, false).find("no view"), std::string::npos);
+        const eye_frame frame = camera_frame(mended);
+        EXPECT_NEAR(frame.forward.y, -1, 1e-6) << "the line of sight moved";
     }
 }
 

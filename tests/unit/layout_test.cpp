@@ -21,8 +21,10 @@
 
 namespace {
 
-// A font whose every character is 80 units wide: the layout works with any measure.
-int even_width(const char* text) { return 80 * static_cast<int>(std::string(text).size()); }
+// A font whose every character is as wide, about as wide as the stroke font's on average, so
+// that the call panel's longest line fits: the layout works with any such measure.
+constexpr int EVEN = 64;
+int even_width(const char* text) { return EVEN * static_cast<int>(std::string(text).size()); }
 
 void show_only(std::initializer_list<panel_id> panels)
 {
@@ -82,10 +84,12 @@ void PrintTo(const split_case& c, std::ostream* os) { *os << c.width << "x" << c
 
 class Split : public Layout, public ::testing::WithParamInterface<split_case> {};
 
-// F3 gives the window to two views of equal size, to a pixel: side by side, the eye's on the
-// left, where the window is at least 1.75 times as wide as high; one above the other, the eye's
-// on top, otherwise. Together they cover the window. Without F3 the eye's view is the window.
-TEST_P(Split, TwoEqualViewsSideBySideOnlyInWideWindows)
+// F3 puts the world view beside the eye's view, on the right, where the eye's view can stand
+// at least half the window's height and no narrower than 0.9 of its own height; there it is
+// as high as it can be. Otherwise the window splits into two halves, to a pixel, the eye's on
+// top: the plain 500 x 500 window among them. The views cover the window's width and never
+// overlap, and F2 moves neither. Without F3 the eye's view is the window.
+TEST_P(Split, TheEyesViewBesideTheWorldViewWhereItKeepsHalfTheHeight)
 {
     const split_case& c = GetParam();
     show_only({});
@@ -101,10 +105,13 @@ TEST_P(Split, TwoEqualViewsSideBySideOnlyInWideWindows)
     const pixel_rect& eye = split.eye;
     const pixel_rect& world = split.world.view;
     if (c.side_by_side) {
-        EXPECT_EQ(eye.height, c.height);
-        EXPECT_EQ(world.height, c.height);
-        EXPECT_LE(std::abs(eye.width - world.width), 1);
         EXPECT_EQ(eye.x, 0);
+        EXPECT_EQ(eye.y + eye.height, c.height) << "the eye's view at the top";
+        EXPECT_GE(2 * eye.height, c.height);
+        EXPECT_GE(eye.width, 0.9 * eye.height - 1);
+        EXPECT_TRUE(eye.height == c.height || eye.width < 0.9 * eye.height + 1)
+            << eye.width << " x " << eye.height << " could be higher";
+        EXPECT_EQ(world.height, c.height);
         EXPECT_EQ(world.x, eye.width);
         EXPECT_EQ(eye.width + world.width, c.width);
     } else {
@@ -115,13 +122,18 @@ TEST_P(Split, TwoEqualViewsSideBySideOnlyInWideWindows)
         EXPECT_EQ(eye.y, world.height);
         EXPECT_EQ(eye.height + world.height, c.height);
     }
+    teaching.shown[PANEL_CALLS] = true;
+    const pixel_rect with_calls = lay_out(c.width, c.height).eye;
+    EXPECT_EQ((std::vector<int>{with_calls.x, with_calls.y, with_calls.width, with_calls.height}),
+              (std::vector<int>{eye.x, eye.y, eye.width, eye.height}))
+        << "F2 moved the eye's view";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, Split,
     ::testing::Values(split_case{500, 500, false}, split_case{1280, 720, true},
-                      split_case{1750, 1000, true}, split_case{1749, 1000, false},
-                      split_case{501, 333, false}, split_case{1921, 1079, true},
+                      split_case{1024, 768, true}, split_case{1920, 1080, true},
+                      split_case{1280, 1024, true}, split_case{501, 333, false},
                       split_case{300, 800, false}),
     [](const auto& info) {
         return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
@@ -160,8 +172,9 @@ TEST_P(CallPanel, EachPixelHitsTheNumberDrawnThereOrNone)
         EXPECT_GE(panel.y, 0);
         EXPECT_LE(panel.x + panel.width, width);
         EXPECT_LE(panel.y + panel.height, height);
-        ASSERT_EQ(layout.numbers.size(), 7U);
-        int hits[7] = {};
+        // gluLookAt's nine and light_pos's four.
+        ASSERT_EQ(layout.numbers.size(), 13U);
+        int hits[NUMBER_COUNT] = {};
         for (int y = panel.y - 2; y < panel.y + panel.height + 2; ++y) {
             for (int x = panel.x - 2; x < panel.x + panel.width + 2; ++x) {
                 const number_id n = number_at(layout, x, y);
@@ -181,7 +194,7 @@ TEST_P(CallPanel, EachPixelHitsTheNumberDrawnThereOrNone)
         for (const placed_number& p : layout.numbers) {
             EXPECT_EQ(hits[p.number], p.box.width * p.box.height) << p.number;
             // The number "1.69" or "3.00": four characters of the even font.
-            EXPECT_NEAR(p.box.width, 4 * 80 * layout.scale, 2) << p.number;
+            EXPECT_NEAR(p.box.width, 4 * EVEN * layout.scale, 2) << p.number;
             // The gap of ", " to the next number on the same line hits nothing.
             EXPECT_EQ(number_at(layout, p.box.x + p.box.width + 1, p.box.y + p.box.height / 2),
                       NO_NUMBER);
@@ -219,10 +232,10 @@ bool meet(const pixel_rect& a, const pixel_rect& b)
            b.y < a.y + a.height;
 }
 
-// Beside the world view the call panel takes a room of its own in the world view's half, at the
+// Beside the world view the call panel takes a room of its own on the world view's side, at the
 // sizes of lecture rooms' screens and of the widened 500 x 500 window: it covers nothing of the
-// eye's view, whose pixels stay the frame's own, nor of the world view, which keeps at least
-// half of its half, above the panel or right of it.
+// eye's view, whose pixels stay the frame's own, nor of the world view, which keeps at least a
+// third of the side, above the panel or right of it.
 TEST_F(Layout, BesideTheWorldViewTheCallPanelCoversNeitherView)
 {
     show_only({PANEL_CALLS, PANEL_WORLD});
@@ -245,14 +258,14 @@ TEST_F(Layout, BesideTheWorldViewTheCallPanelCoversNeitherView)
         EXPECT_FALSE(meet(panel, layout.eye)) << "over the eye's view";
         EXPECT_FALSE(meet(panel, world)) << "over the world view";
         EXPECT_FALSE(meet(world, layout.eye));
-        const long long half = static_cast<long long>(c.width) * c.height -
-                               static_cast<long long>(layout.eye.width) * layout.eye.height;
-        EXPECT_GE(2LL * world.width * world.height, half) << "the world view's share";
+        const long long side = static_cast<long long>(c.width - layout.eye.width) * c.height;
+        EXPECT_GE(3LL * world.width * world.height, side) << "the world view's share";
     }
 }
 
 // F3 in a window it widened keeps the eye's view at the window's width from before, whatever
-// the shape: the world view takes the rest. Full screen, the window splits as ever.
+// the shape: the world view takes the rest. Full screen, the eye's view stands on the left, at
+// least three quarters of the screen's height.
 TEST_F(Layout, AWidenedWindowKeepsTheEyesViewAsItWas)
 {
     show_only({PANEL_WORLD});
@@ -264,9 +277,10 @@ TEST_F(Layout, AWidenedWindowKeepsTheEyesViewAsItWas)
     EXPECT_EQ(tall.world.view.x, 500);
     EXPECT_EQ(tall.world.view.width, 500);
     teaching.window.full_screen_wanted = true;
-    const window_layout full = lay_out(1000, 800);
-    EXPECT_EQ(full.eye.width, 1000) << "one above the other, as 1000 x 800 splits";
-    EXPECT_EQ(full.eye.height, 400);
+    const window_layout full = lay_out(1024, 768);
+    EXPECT_EQ(full.eye.x, 0);
+    EXPECT_GE(4 * full.eye.height, 3 * 768);
+    EXPECT_EQ(full.world.view.x, full.eye.width);
 }
 
 struct target_case {
@@ -456,7 +470,8 @@ TEST_P(LightCall, NoRowMovesWithTheModeOrTheDrag)
         light_mode = mode;
         const window_layout layout = on_screen();
         const rows_seen rows = rows_of(layout.calls);
-        ASSERT_EQ(rows.bands.size(), LISTING_LINES);
+        ASSERT_EQ(rows.bands.size(), 16U)
+            << "the same rows in every mode, the help line's among them";
         std::vector<pixel_rect> number_boxes;
         for (const placed_number& n : layout.calls.numbers) {
             number_boxes.push_back(n.box);
@@ -481,7 +496,7 @@ TEST_P(LightCall, NoRowMovesWithTheModeOrTheDrag)
             EXPECT_TRUE(same_rows(rows_of(moving.calls).bands, first)) << dy;
             EXPECT_EQ(rows_of(moving.calls).marked, -1) << "the call is lifted";
             // The moved call follows the pointer, and stands on its own row at the press.
-            EXPECT_EQ(moving.calls.moving.band.y,
+            EXPECT_EQ(moving.calls.moving.front().band.y,
                       rows.bands[static_cast<std::size_t>(rows.marked)].y - dy);
         }
         end_drag(teaching.drag);
@@ -520,7 +535,7 @@ TEST_P(LightCall, EveryRowOfTheMovedCallGoesToTheNearestPlace)
             }
             teaching.pointer = pointer;
             const window_layout moving = on_screen();
-            ASSERT_EQ(moving.calls.moving.band.y, foot);
+            ASSERT_EQ(moving.calls.moving.front().band.y, foot);
             ASSERT_EQ(moving.focus.drop, nearest) << "foot at " << foot;
             EXPECT_EQ(moving.calls.lines.back().text, drop_help(from, nearest));
             const pixel_rect& mark = moving.calls.drop_mark;
@@ -619,10 +634,11 @@ struct disc {
     double x, y, radius;
 };
 
-// Where a ball of the world view stands on the screen, as its camera sees it.
+// Where a ball of the world view stands on the screen, as its camera sees it in the picture
+// above the caption.
 disc seen_ball(const world_view_layout& world, const glm::dvec3& at, double radius)
 {
-    const pixel_rect& v = world.view;
+    const pixel_rect& v = world.scene;
     const glm::dvec3 p = glm::project(at, world.camera.view, world.camera.projection,
                                       glm::dvec4(v.x, v.y, v.width, v.height));
     const double depth = -(world.camera.view * glm::dvec4(at, 1)).z;
@@ -647,71 +663,105 @@ void PrintTo(const setup_case& c, std::ostream* os) { *os << c.name; }
 
 class WorldLabels : public Layout, public ::testing::WithParamInterface<setup_case> {};
 
+// Whether a line of the scene, where it lands inside the picture, comes within a pixel of the
+// box: looked for every tenth of a pixel along it.
+bool line_meets_box(const screen_line& line, const pixel_rect& scene, const label_box& b)
+{
+    const glm::dvec2 way = line.to - line.from;
+    const int steps = std::max(1, static_cast<int>(10 * glm::length(way)));
+    for (int i = 0; i <= steps; ++i) {
+        const glm::dvec2 p = line.from + way * (static_cast<double>(i) / steps);
+        const bool in_scene = p.x >= scene.x && p.x <= scene.x + scene.width && p.y >= scene.y &&
+                              p.y <= scene.y + scene.height;
+        if (in_scene && p.x > b.x0 - 1 && p.x < b.x1 + 1 && p.y > b.y0 - 1 && p.y < b.y1 + 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // In the guide's set-ups (the eye on the Z axis; the light at the viewpoint, at the eye; the
-// eye seen from behind; the world view turned 200 pixels down), at the lecture rooms' sizes and
-// the widened 500 x 500 window, with F2 and F3: every label stands inside the world view, clear
-// of every other label, of the caption, and of the balls; the light at the eye is a ring round
-// the eye's ball, so that both show.
+// eye seen from behind; the world view turned 200 pixels down), at the lecture rooms' sizes,
+// the plain 500 x 500 window and its widening, with F2 and F3, zoomed as it starts and as far
+// out and in as the wheel goes: every label stands inside the world view, clear of every
+// other label, of the caption, of the balls and of every line the scene draws (the axes, the
+// field of view, the orbit, the rays, the cone); the caption takes two lines at most. But where
+// zoomed in, the light, the eye and the axes are each named once, and the light at the eye is a
+// ring round the eye's ball, so that both show.
 TEST_P(WorldLabels, NeverCollide)
 {
     const setup_case& c = GetParam();
     const struct {
         int width, height;
         bool widened;
-    } sizes[] = {{1000, 500, true},
-                 {1024, 768, false},
-                 {1280, 720, false},
-                 {1920, 1080, false},
-                 {1920, 1200, false}};
+    } sizes[] = {{1000, 500, true},  {500, 500, false},   {1024, 768, false},
+                 {1280, 720, false}, {1920, 1080, false}, {1920, 1200, false}};
     for (const auto& size : sizes) {
-        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-        start_scene();
-        press_keys(c.keys);
-        show_only({PANEL_CALLS, PANEL_WORLD});
-        teaching.window = {};
-        if (size.widened) {
-            widen(500, 1000, 500);
-        }
-        teaching.world_view = turned(WORLD_VIEW_START, 0, c.tilt_down);
-        const world_view_layout world = lay_out(size.width, size.height).world;
-        const pixel_rect& v = world.view;
-        ASSERT_EQ(world.labels.size(), world.label_boxes.size());
-        std::vector<disc> balls;
-        if (world.light_shown && !world.light.directional) {
-            balls.push_back(
-                seen_ball(world, world.light.position, light_ball_radius(world.camera)));
-        }
-        if (world.eye_shown) {
-            balls.push_back(seen_ball(world, camera_frame(snapshot_of_scene()).eye,
-                                      eye_ball_radius(world.camera)));
-        }
-        for (std::size_t i = 0; i < world.label_boxes.size(); ++i) {
-            const label_box& b = world.label_boxes[i];
-            SCOPED_TRACE(world.labels[i].text);
-            EXPECT_TRUE(b.x0 >= v.x && b.y0 >= v.y && b.x1 <= v.x + v.width &&
-                        b.y1 <= v.y + v.height)
-                << "crosses the view's edge";
-            for (std::size_t j = i + 1; j < world.label_boxes.size(); ++j) {
-                EXPECT_FALSE(b.overlaps(world.label_boxes[j])) << "meets " << world.labels[j].text;
+        for (const int zoom : {0, -1000, 1000}) {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " zoom " +
+                         std::to_string(zoom));
+            start_scene();
+            press_keys(c.keys);
+            show_only({PANEL_CALLS, PANEL_WORLD});
+            teaching.window = {};
+            if (size.widened) {
+                widen(500, 1000, 500);
             }
-            if (world.labels[i].colour != label_colour::caption) {
-                for (const disc& d : balls) {
-                    EXPECT_FALSE(box_meets_disc(b, d)) << "on a ball";
+            teaching.world_view = turned(WORLD_VIEW_START, 0, c.tilt_down);
+            teaching.world_view.zoom = zoom;
+            const world_view_layout world = lay_out(size.width, size.height).world;
+            const pixel_rect& v = world.view;
+            ASSERT_EQ(world.labels.size(), world.label_boxes.size());
+            std::vector<disc> balls;
+            if (world.light_shown && !world.light.directional) {
+                balls.push_back(
+                    seen_ball(world, world.light.position, light_ball_radius(world.camera)));
+            }
+            if (world.eye_shown) {
+                balls.push_back(seen_ball(world, camera_frame(snapshot_of_scene()).eye,
+                                          eye_ball_radius(world.camera)));
+            }
+            for (std::size_t i = 0; i < world.label_boxes.size(); ++i) {
+                const label_box& b = world.label_boxes[i];
+                SCOPED_TRACE(world.labels[i].text);
+                EXPECT_TRUE(b.x0 >= v.x && b.y0 >= v.y && b.x1 <= v.x + v.width &&
+                            b.y1 <= v.y + v.height)
+                    << "crosses the view's edge";
+                for (std::size_t j = i + 1; j < world.label_boxes.size(); ++j) {
+                    EXPECT_FALSE(b.overlaps(world.label_boxes[j]))
+                        << "meets " << world.labels[j].text;
+                }
+                if (world.labels[i].colour != label_colour::caption) {
+                    for (const disc& d : balls) {
+                        EXPECT_FALSE(box_meets_disc(b, d)) << "on a ball";
+                    }
+                }
+                for (const screen_line& line : world.lines) {
+                    EXPECT_FALSE(line_meets_box(line, world.scene, b))
+                        << "on the line from " << line.from.x << ", " << line.from.y << " to "
+                        << line.to.x << ", " << line.to.y;
                 }
             }
-        }
-        // Every thing named, in its own colour: the light, the eye and the three axes.
-        const auto named = [&world](const char* text) {
-            return std::count_if(world.labels.begin(), world.labels.end(),
-                                 [text](const world_label& l) { return l.text == text; });
-        };
-        for (const char* text : {"light", "eye", "X", "Y", "Z"}) {
-            EXPECT_EQ(named(text), 1) << text;
-        }
-        if (light_mode == LIGHT_VIEWPOINT && light_pos[0] == 0 && light_pos[1] == 0 &&
-            light_pos[2] == 0) {
-            EXPECT_TRUE(world.light_as_ring);
-            EXPECT_TRUE(world.light_shown && world.eye_shown);
+            EXPECT_LE(std::count_if(
+                          world.labels.begin(), world.labels.end(),
+                          [](const world_label& l) { return l.colour == label_colour::caption; }),
+                      2);
+            if (zoom > 0) {
+                continue;  // in as far as it goes, the axes' ends, the eye and the light are out
+            }
+            // Every thing named, in its own colour: the light, the eye and the three axes.
+            const auto named = [&world](const char* text) {
+                return std::count_if(world.labels.begin(), world.labels.end(),
+                                     [text](const world_label& l) { return l.text == text; });
+            };
+            for (const char* text : {"light", "eye", "X", "Y", "Z"}) {
+                EXPECT_EQ(named(text), 1) << text;
+            }
+            if (light_mode == LIGHT_VIEWPOINT && light_pos[0] == 0 && light_pos[1] == 0 &&
+                light_pos[2] == 0) {
+                EXPECT_TRUE(world.light_as_ring);
+                EXPECT_TRUE(world.light_shown && world.eye_shown);
+            }
         }
     }
 }
@@ -739,10 +789,10 @@ TEST_F(Layout, SayNoViewOnlyWhereGluLookAtHasNone)
         {"OYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz", NAN,
          NAN, NAN, ""},
         {"Ozzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz", NAN, NAN, NAN, ""},
-        {"", 0, 3, 0, "no view: the eye's line of sight runs along gluLookAt's up vector"},
-        {"", 0, -0.5F, 0, "no view: the eye's line of sight runs along gluLookAt's up vector"},
-        {"", 0, 0, 0, "no view: the eye stands on the point it looks at"},
-        {"", 1e-30F, 3, 0, "no view: the eye's line of sight runs along gluLookAt's up vector"},
+        {"", 0, 3, 0, "no view: the line of sight runs along the up vector"},
+        {"", 0, -0.5F, 0, "no view: the line of sight runs along the up vector"},
+        {"", 0, 0, 0, "no view: the eye stands on its target"},
+        {"", 1e-30F, 3, 0, "no view: the line of sight runs along the up vector"},
         {"", 1e-6F, 3, 0, ""},
     };
     for (const auto& c : cases) {
@@ -827,8 +877,8 @@ TEST_F(Layout, WhatTheFunctionKeysTurnOnSaysWhetherItIsOn)
     show_only({PANEL_KEYS, PANEL_WORLD});
     const window_layout off = lay_out(1280, 720);
     std::vector<std::string> keys = keys_of(off);
-    for (const char* key :
-         {"F1: on", "F2: off", "F3: on", "F4: off", "F11: off", "X", "Home", "Ctrl+C", "Escape"}) {
+    for (const char* key : {"F1: on", "F2: off", "F3: on", "F4: off", "F11: off", "X, x", "Home",
+                            "Ctrl+C", "Escape"}) {
         EXPECT_TRUE(listed(keys, key)) << key;
     }
     EXPECT_EQ(caption_of(off.world).find("F4"), std::string::npos) << caption_of(off.world);
@@ -843,8 +893,7 @@ TEST_F(Layout, WhatTheFunctionKeysTurnOnSaysWhetherItIsOn)
     for (const char* key : {"F1: on", "F2: on", "F3: on", "F4: on", "F11: on"}) {
         EXPECT_TRUE(listed(keys, key)) << key;
     }
-    EXPECT_NE(caption_of(on.world).find("the cubes drawn by the GLSL 3.30 core shaders (F4)"),
-              std::string::npos)
+    EXPECT_NE(caption_of(on.world).find("cubes: GLSL 3.30 core (F4)"), std::string::npos)
         << caption_of(on.world);
     const auto corners = [](const pixel_rect& r) {
         return std::vector<int>{r.x, r.y, r.width, r.height};

@@ -66,7 +66,11 @@ TEST(TeachingKeys, EachRunsItsOwnCommandAndNothingElse)
     EXPECT_EQ(teaching.world_view.turn, WORLD_VIEW_START.turn);
     EXPECT_EQ(teaching.world_view.tilt, WORLD_VIEW_START.tilt);
     EXPECT_EQ(teaching.world_view.zoom, WORLD_VIEW_START.zoom);
-    for (const int other : {0, 5, 10, 12, 100, 101, 102, 103, 104, 105, 107, 108}) {
+    EXPECT_TRUE(run_special_key(teaching, 5).ran);
+    EXPECT_EQ(spot_on, 1);
+    EXPECT_TRUE(run_special_key(teaching, 5).ran);
+    EXPECT_EQ(spot_on, 0);
+    for (const int other : {0, 6, 10, 12, 100, 101, 102, 103, 104, 105, 107, 108}) {
         EXPECT_FALSE(run_special_key(teaching, other).ran) << other;
     }
     // Ctrl+D, Escape, and c, C, l and L themselves do nothing here.
@@ -136,6 +140,7 @@ struct calls_case {
     const char* keys;  // from the start values
     float angle;
     float w;
+    bool spot;
     // After the title: the marked line starts with '>', a dimmed one with '~'.
     std::vector<std::string> lines;
 };
@@ -144,14 +149,17 @@ void PrintTo(const calls_case& c, std::ostream* os) { *os << c.name; }
 
 // The lines that the frame fills in: what OpenGL kept, what was handed to the shader.
 const char* const kept = "(kept)";
+const char* const kept_spot = "(kept spot)";
 const char* const held = "(held)";
+const char* const held_spot = "(held spot)";
 
 class Listing : public ::testing::TestWithParam<calls_case> {};
 
 // The listing shows the frame's calls in their order with their values, as code: every place
 // the light's call can stand, the call in its mode's place and marked, and what the mode does not
-// do as dimmed comments; as many lines in every mode. The eye after XXXyZ from home: 1.69 + 0.3,
-// 2.9 - 0.1, 7.49 + 0.1, each rounded to two places.
+// do as dimmed comments; as many lines in every mode. gluLookAt's nine numbers on three lines.
+// The eye after XXXyZ from home: 1.69 + 0.3, 2.9 - 0.1, 7.49 + 0.1, each rounded to two places.
+// With the spot, its direction's line under the light's at each place, and its cone's calls.
 TEST_P(Listing, ShowsTheFramesCallsInOrderWithTheirValues)
 {
     const calls_case& c = GetParam();
@@ -159,20 +167,22 @@ TEST_P(Listing, ShowsTheFramesCallsInOrderWithTheirValues)
     press_keys(c.keys);
     light_angle = c.angle;
     light_pos[3] = c.w;
+    spot_on = c.spot ? 1 : 0;
     const std::vector<panel_line> lines =
         listing_lines(snapshot_of_scene(), c.shaders ? "GLSL 3.30 core" : "", false);
     ASSERT_EQ(lines.size(), c.lines.size() + 1);
-    ASSERT_EQ(lines.size() + 1, LISTING_LINES) << "with the help line";
-    EXPECT_EQ(lines[0].text, c.shaders
-                                 ? "This frame gives the GLSL 3.30 core shaders the light with:"
-                                 : "This frame places the camera and the light with:");
+    ASSERT_LT(lines.size(), MOST_LISTING_LINES) << "with the help line";
+    EXPECT_EQ(lines[0].text, c.shaders ? "The GLSL 3.30 core shaders get the light with:"
+                                       : "This frame places the camera and the light with:");
     EXPECT_FALSE(lines[0].marked);
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
         const char mark = c.lines[i][0];
         const panel_line& line = lines[i + 1];
-        const std::string text = line.filled == filled_from::kept   ? kept
-                                 : line.filled == filled_from::held ? held
-                                                                    : line.text;
+        const std::string text = line.filled == filled_from::kept        ? kept
+                                 : line.filled == filled_from::kept_spot ? kept_spot
+                                 : line.filled == filled_from::held      ? held
+                                 : line.filled == filled_from::held_spot ? held_spot
+                                                                         : line.text;
         EXPECT_EQ(text, mark == '>' || mark == '~' ? c.lines[i].substr(1) : c.lines[i]);
         EXPECT_EQ(line.marked, mark == '>') << line.text;
         EXPECT_EQ(line.dimmed, mark == '~') << line.text;
@@ -182,156 +192,235 @@ TEST_P(Listing, ShowsTheFramesCallsInOrderWithTheirValues)
 // What the frame read back from OpenGL, with two places and no sign on a zero.
 TEST(Listing, ReadBackLinesShowWhatOpenGLKeptAndWasHanded)
 {
-    const float values[4] = {-0.004F, 2.81F, -7.149F, 1};
-    EXPECT_EQ(kept_line(values), "// OpenGL keeps (0.00, 2.81, -7.15, 1.00) in eye space");
-    EXPECT_EQ(held_line(values), "// handed to the shader: (0.00, 2.81, -7.15, 1.00)");
+    const read_back values = {{-0.004F, 2.81F, -7.149F, 1}, {0.004F, -0.5F, 1}};
+    EXPECT_EQ(filled_text(filled_from::kept, values, {}),
+              "// kept in eye space: (0.00, 2.81, -7.15, 1.00)");
+    EXPECT_EQ(filled_text(filled_from::kept_spot, values, {}),
+              "// and the spot's direction (0.00, -0.50, 1.00)");
+    EXPECT_EQ(filled_text(filled_from::held, {}, values),
+              "// the shader gets (0.00, 2.81, -7.15, 1.00)");
+    EXPECT_EQ(filled_text(filled_from::held_spot, {}, values),
+              "// and spot_eye (0.00, -0.50, 1.00)");
 }
 
-std::vector<std::string> fixed_lines(const char* array, const char* look_at, const char* rotation,
-                                     int place, const char* taken)
+// gluLookAt's three lines for an eye, the target at the origin and +Y up.
+std::vector<std::string> look_at(const char* eye)
 {
+    return {std::string("gluLookAt(") + eye + ",   // eye",
+            "          0.00, 0.00, 0.00,   // target", "          0.00, 1.00, 0.00);  // up"};
+}
+
+// The fixed pipeline's lines; spot, where not empty, the spot's direction array.
+std::vector<std::string> fixed_lines(const char* array, const std::vector<std::string>& look,
+                                     const char* rotation, int place, const char* taken,
+                                     const char* spot = "")
+{
+    const bool with_spot = *spot != '\0';
     const char* const empty[] = {"~// glLightfv here: the light at the viewpoint",
                                  "~// glLightfv here: the light fixed",
                                  "~// glLightfv here: the light moving"};
-    const std::string call = ">glLightfv(GL_LIGHT0, GL_POSITION, light_pos);";
-    const bool moving = place == 2;
-    const std::string dim = moving ? "" : "~// ";
-    return {array,
-            "glMatrixMode(GL_MODELVIEW);",
-            "glLoadIdentity();",
-            place == 0 ? call : empty[0],
-            look_at,
-            place == 1 ? call : empty[1],
-            dim + "glPushMatrix();",
-            dim + rotation,
-            place == 2 ? call : empty[2],
-            dim + "glPopMatrix();",
-            kept,
-            taken};
-}
-
-std::vector<std::string> shader_lines(const char* light, const char* eye, const char* angle,
-                                      const char* axis, int place, const char* taken)
-{
-    const char* const expressions[] = {"glm::vec4 light_eye = light_pos;",
-                                       "glm::vec4 light_eye = view * light_pos;",
-                                       "glm::vec4 light_eye = view * orbit * light_pos;"};
+    const auto add_place = [&](std::vector<std::string>& lines, int p) {
+        lines.push_back(p == place ? ">glLightfv(GL_LIGHT0, GL_POSITION, light_pos);" : empty[p]);
+        if (with_spot) {
+            lines.push_back(p == place ? ">glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, spot_dir);"
+                                       : "~//   with the spot's direction");
+        }
+    };
     const std::string dim = place == 2 ? "" : "~// ";
-    std::vector<std::string> lines = {
-        light,
-        eye,
-        "glm::mat4 view = glm::lookAt(eye, glm::vec3(0), glm::vec3(0, 1, 0));",
-        dim + angle,
-        dim + axis,
-        dim + "glm::mat4 orbit = glm::rotate(glm::mat4(1), angle, axis);"};
-    for (int p = 0; p < 3; ++p) {
-        lines.push_back(p == place ? std::string(">") + expressions[p]
-                                   : std::string("~// ") + expressions[p]);
+    std::vector<std::string> lines = {array};
+    if (with_spot) {
+        lines.insert(lines.end(), {spot, "glLightf(GL_LIGHT0, GL_SPOT_CUTOFF, 30.00f);",
+                                   "glLightf(GL_LIGHT0, GL_SPOT_EXPONENT, 2.00f);"});
     }
-    lines.insert(lines.end(),
-                 {"glUniform4fv(light_eye_at, 1, glm::value_ptr(light_eye));", held, taken});
+    lines.insert(lines.end(), {"glMatrixMode(GL_MODELVIEW);", "glLoadIdentity();"});
+    add_place(lines, 0);
+    lines.insert(lines.end(), look.begin(), look.end());
+    add_place(lines, 1);
+    lines.insert(lines.end(), {dim + "glPushMatrix();", dim + rotation});
+    add_place(lines, 2);
+    lines.push_back(dim + "glPopMatrix();");
+    lines.push_back(kept);
+    if (with_spot) {
+        lines.push_back(kept_spot);
+    }
+    lines.push_back(taken);
     return lines;
 }
 
-const char* const home_look_at = "gluLookAt(1.69, 2.90, 7.49,  0, 0, 0,  0, 1, 0);";
+std::vector<std::string> shader_lines(const char* light, const char* eye, const char* angle,
+                                      const char* axis, int place, const char* taken,
+                                      const char* spot = "")
+{
+    const bool with_spot = *spot != '\0';
+    const char* const expressions[] = {"glm::vec4 light_eye = light_pos;",
+                                       "glm::vec4 light_eye = view * light_pos;",
+                                       "glm::vec4 light_eye = view * orbit * light_pos;"};
+    const char* const spot_expressions[] = {
+        "glm::vec3 spot_eye = spot_dir;", "glm::vec3 spot_eye = glm::mat3(view) * spot_dir;",
+        "glm::vec3 spot_eye = glm::mat3(view * orbit) * spot_dir;"};
+    const std::string dim = place == 2 ? "" : "~// ";
+    std::vector<std::string> lines = {light};
+    if (with_spot) {
+        lines.push_back(spot);
+    }
+    lines.insert(lines.end(),
+                 {eye, "glm::vec3 target(0.00f, 0.00f, 0.00f);",
+                  "glm::vec3 up(0.00f, 1.00f, 0.00f);",
+                  "glm::mat4 view = glm::lookAt(eye, target, up);", dim + angle, dim + axis,
+                  dim + "glm::mat4 orbit = glm::rotate(glm::mat4(1), angle, axis);"});
+    for (int p = 0; p < 3; ++p) {
+        const bool chosen = p == place;
+        lines.push_back((chosen ? ">" : "~// ") + std::string(expressions[p]));
+        if (with_spot) {
+            lines.push_back(chosen ? std::string(">") + spot_expressions[p]
+                                   : "~//   and spot_eye from spot_dir");
+        }
+    }
+    lines.push_back("glUniform4fv(light_eye_at, 1, glm::value_ptr(light_eye));");
+    if (with_spot) {
+        lines.insert(lines.end(), {"glUniform3fv(spot_eye_at, 1, glm::value_ptr(spot_eye));",
+                                   "glUniform1f(spot_cutoff_at, 30.00f);",
+                                   "glUniform1f(spot_exponent_at, 2.00f);"});
+    }
+    lines.push_back(held);
+    if (with_spot) {
+        lines.push_back(held_spot);
+    }
+    lines.push_back(taken);
+    return lines;
+}
+
+const char* const home_eye = "1.69, 2.90, 7.49";
 const char* const no_rotation = "glRotatef(0.00f, 0.00f, 0.00f, 1.00f);";
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, Listing,
     ::testing::Values(
-        calls_case{"Fixed", false, "", 0, 1,
+        calls_case{"Fixed", false, "", 0, 1, false,
                    fixed_lines("GLfloat light_pos[] = { 0.00f, 3.00f, 0.00f, 1.00f };",
-                               home_look_at, no_rotation, 1, "// taken in world coordinates")},
-        calls_case{"FixedAfterTheEyeMoved", false, "XXXyZ2", 0, 1,
+                               look_at(home_eye), no_rotation, 1,
+                               "// in world coordinates: it stays in the world")},
+        calls_case{"FixedAfterTheEyeMoved", false, "XXXyZ2", 0, 1, false,
                    fixed_lines("GLfloat light_pos[] = { 3.00f, 0.00f, 0.00f, 1.00f };",
-                               "gluLookAt(1.99, 2.80, 7.59,  0, 0, 0,  0, 1, 0);", no_rotation, 1,
-                               "// taken in world coordinates")},
-        calls_case{"FixedDirection", false, "", 0, 0,
+                               look_at("1.99, 2.80, 7.59"), no_rotation, 1,
+                               "// in world coordinates: it stays in the world")},
+        calls_case{"FixedDirection", false, "", 0, 0, false,
                    fixed_lines("GLfloat light_pos[] = { 0.00f, 3.00f, 0.00f, 0.00f };",
-                               home_look_at, no_rotation, 1,
-                               "// taken in world coordinates: a direction, parallel rays")},
-        calls_case{"Moving", false, "L", 37, 1,
+                               look_at(home_eye), no_rotation, 1,
+                               "// in world coordinates: a direction, parallel rays")},
+        calls_case{"FixedSpot", false, "2", 0, 1, true,
+                   fixed_lines("GLfloat light_pos[] = { 3.00f, 0.00f, 0.00f, 1.00f };",
+                               look_at(home_eye), no_rotation, 1,
+                               "// in world coordinates: it stays in the world",
+                               "GLfloat spot_dir[] = { -1.00f, 0.00f, 0.00f };")},
+        calls_case{"Moving", false, "L", 37, 1, false,
                    fixed_lines("GLfloat light_pos[] = { 0.00f, 3.00f, 0.00f, 1.00f };",
-                               home_look_at, "glRotatef(37.00f, 0.00f, 0.00f, 1.00f);", 2,
-                               "// taken in world coordinates turned by the angle about the axis")},
-        calls_case{"MovingAboutX", false, "L3T", 360, 1,
+                               look_at(home_eye), "glRotatef(37.00f, 0.00f, 0.00f, 1.00f);", 2,
+                               "// in world coordinates, turned by the orbit")},
+        calls_case{"MovingAboutX", false, "L3T", 360, 1, false,
                    fixed_lines("GLfloat light_pos[] = { 0.00f, 0.00f, 3.00f, 1.00f };",
-                               "gluLookAt(1.69, 2.90, -7.49,  0, 0, 0,  0, 1, 0);",
+                               look_at("1.69, 2.90, -7.49"),
                                "glRotatef(360.00f, 1.00f, 0.00f, 0.00f);", 2,
-                               "// taken in world coordinates turned by the angle about the axis")},
-        calls_case{"MovingDirection", false, "L2", 90, 0,
+                               "// in world coordinates, turned by the orbit")},
+        calls_case{"MovingDirection", false, "L2", 90, 0, false,
                    fixed_lines("GLfloat light_pos[] = { 3.00f, 0.00f, 0.00f, 0.00f };",
-                               home_look_at, "glRotatef(90.00f, 0.00f, 0.00f, 1.00f);", 2,
-                               "// taken in world coordinates turned by the angle: a direction")},
-        calls_case{"Viewpoint", false, "LlO4", 12, 1,
+                               look_at(home_eye), "glRotatef(90.00f, 0.00f, 0.00f, 1.00f);", 2,
+                               "// in world coordinates, turned: a direction")},
+        calls_case{"MovingSpot", false, "L", 37, 1, true,
+                   fixed_lines("GLfloat light_pos[] = { 0.00f, 3.00f, 0.00f, 1.00f };",
+                               look_at(home_eye), "glRotatef(37.00f, 0.00f, 0.00f, 1.00f);", 2,
+                               "// in world coordinates, turned by the orbit",
+                               "GLfloat spot_dir[] = { 0.00f, -1.00f, 0.00f };")},
+        calls_case{"Viewpoint", false, "LlO4", 12, 1, false,
                    fixed_lines("GLfloat light_pos[] = { 0.00f, 0.00f, 0.00f, 1.00f };",
-                               "gluLookAt(0.00, 0.00, 5.00,  0, 0, 0,  0, 1, 0);",
+                               look_at("0.00, 0.00, 5.00"),
                                "glRotatef(12.00f, 0.00f, 0.00f, 1.00f);", 0,
-                               "// taken in eye coordinates: the light moves with the eye")},
-        calls_case{"ViewpointDirection", false, "LlO", 12, 0,
+                               "// in eye coordinates: it moves with the eye")},
+        calls_case{"ViewpointDirection", false, "LlO", 12, 0, false,
                    fixed_lines("GLfloat light_pos[] = { 0.00f, 3.00f, 0.00f, 0.00f };",
-                               "gluLookAt(0.00, 0.00, 5.00,  0, 0, 0,  0, 1, 0);",
+                               look_at("0.00, 0.00, 5.00"),
                                "glRotatef(12.00f, 0.00f, 0.00f, 1.00f);", 0,
-                               "// taken in eye coordinates: a direction that turns with the eye")},
-        calls_case{"ShadersFixed", true, "", 0, 1,
+                               "// in eye coordinates: a direction turning with the eye")},
+        calls_case{"ShadersFixed", true, "", 0, 1, false,
                    shader_lines("glm::vec4 light_pos(0.00f, 3.00f, 0.00f, 1.00f);",
                                 "glm::vec3 eye(1.69f, 2.90f, 7.49f);",
                                 "float angle = glm::radians(0.00f);",
                                 "glm::vec3 axis(0.00f, 0.00f, 1.00f);", 1,
-                                "// light_pos seen from the eye: the light stays in the world")},
-        calls_case{"ShadersMoving", true, "L3", 37, 1,
+                                "// seen from the eye: the light stays in the world")},
+        calls_case{"ShadersMoving", true, "L3", 37, 1, false,
                    shader_lines("glm::vec4 light_pos(0.00f, 0.00f, 3.00f, 1.00f);",
                                 "glm::vec3 eye(1.69f, 2.90f, 7.49f);",
                                 "float angle = glm::radians(37.00f);",
                                 "glm::vec3 axis(1.00f, 0.00f, 0.00f);", 2,
-                                "// light_pos turned by the orbit, then seen from the eye")},
-        calls_case{"ShadersViewpoint", true, "LLO", 0, 1,
+                                "// turned by the orbit, then seen from the eye")},
+        calls_case{"ShadersViewpoint", true, "LLO", 0, 1, false,
                    shader_lines("glm::vec4 light_pos(0.00f, 3.00f, 0.00f, 1.00f);",
                                 "glm::vec3 eye(0.00f, 0.00f, 5.00f);",
                                 "float angle = glm::radians(0.00f);",
                                 "glm::vec3 axis(0.00f, 0.00f, 1.00f);", 0,
-                                "// light_pos taken as it is: the light moves with the eye")}),
+                                "// light_pos as it is: it moves with the eye")},
+        calls_case{"ShadersViewpointSpot", true, "LLO", 0, 1, true,
+                   shader_lines("glm::vec4 light_pos(0.00f, 3.00f, 0.00f, 1.00f);",
+                                "glm::vec3 eye(0.00f, 0.00f, 5.00f);",
+                                "float angle = glm::radians(0.00f);",
+                                "glm::vec3 axis(0.00f, 0.00f, 1.00f);", 0,
+                                "// light_pos as it is: it moves with the eye",
+                                "glm::vec3 spot_dir(0.00f, -1.00f, 0.00f);")}),
     [](const ::testing::TestParamInfo<calls_case>& info) { return std::string(info.param.name); });
 
-// The seven numbers the mouse can change stand once each where the text shows their values, in
-// the same line and place in every mode: the eye in gluLookAt, light_pos in its array.
+// Every number the mouse can change stands once where the text shows its value, in the same
+// line and place in every mode: gluLookAt's nine, light_pos's four, and with the spot its
+// direction's three and its cut-off.
 TEST(Listing, NumbersStandWhereTheirValuesAreShown)
 {
     start_scene();
     cam_x = -9.87F;
+    cam_target[2] = 0.25F;
+    cam_up[0] = -0.5F;
     light_pos[0] = -0.004F;  // shown as 0.00
     light_pos[2] = 4.5F;
     light_pos[3] = 0;
-    const float* const values[] = {&cam_x,        &cam_y,        &cam_z,       &light_pos[0],
-                                   &light_pos[1], &light_pos[2], &light_pos[3]};
-    for (const bool shaders : {false, true}) {
-        std::vector<std::pair<std::size_t, std::size_t>> where;
-        for (int mode = 0; mode < 3; ++mode) {
-            SCOPED_TRACE(mode);
-            light_mode = mode;
-            std::vector<int> seen(7, 0);
-            std::vector<std::pair<std::size_t, std::size_t>> found(7);
-            const std::vector<panel_line> lines =
-                listing_lines(snapshot_of_scene(), shaders ? "GLSL 3.30 core" : "", false);
-            for (std::size_t i = 0; i < lines.size(); ++i) {
-                const panel_line& line = lines[i];
-                for (const number_span& span : line.numbers) {
-                    ASSERT_GE(span.number, EYE_X);
-                    ASSERT_LE(span.number, LIGHT_W);
-                    ASSERT_LE(span.end, line.text.size());
-                    ++seen[static_cast<std::size_t>(span.number)];
-                    found[static_cast<std::size_t>(span.number)] = {i, span.begin};
-                    const std::string text = line.text.substr(span.begin, span.end - span.begin);
-                    EXPECT_NEAR(std::stod(text), *values[span.number], 0.005) << line.text;
-                    EXPECT_EQ(text.find_first_not_of("-0123456789."), std::string::npos) << text;
-                    EXPECT_FALSE(line.marked) << line.text;
+    spot_direction[0] = 0.3F;
+    spot_cutoff = 12.5F;
+    for (const bool spot : {false, true}) {
+        spot_on = spot ? 1 : 0;
+        const int count = spot ? NUMBER_COUNT : SPOT_X;
+        for (const bool shaders : {false, true}) {
+            std::vector<std::pair<std::size_t, std::size_t>> where;
+            for (int mode = 0; mode < 3; ++mode) {
+                SCOPED_TRACE(std::to_string(mode) + (shaders ? " shaders" : "") +
+                             (spot ? " spot" : ""));
+                light_mode = mode;
+                const frame_snapshot frame = snapshot_of_scene();
+                std::vector<int> seen(static_cast<std::size_t>(count), 0);
+                std::vector<std::pair<std::size_t, std::size_t>> found(
+                    static_cast<std::size_t>(count));
+                const std::vector<panel_line> lines =
+                    listing_lines(frame, shaders ? "GLSL 3.30 core" : "", false);
+                for (std::size_t i = 0; i < lines.size(); ++i) {
+                    const panel_line& line = lines[i];
+                    for (const number_span& span : line.numbers) {
+                        ASSERT_GE(span.number, EYE_X);
+                        ASSERT_LT(span.number, count);
+                        ASSERT_LE(span.end, line.text.size());
+                        const auto n = static_cast<std::size_t>(span.number);
+                        ++seen[n];
+                        found[n] = {i, span.begin};
+                        const std::string text =
+                            line.text.substr(span.begin, span.end - span.begin);
+                        EXPECT_NEAR(std::stod(text), shown_value(frame, span.number), 0.005)
+                            << line.text;
+                        EXPECT_EQ(text.find_first_not_of("-0123456789."), std::string::npos)
+                            << text;
+                        EXPECT_FALSE(line.marked) << line.text;
+                    }
                 }
+                EXPECT_EQ(seen, std::vector<int>(static_cast<std::size_t>(count), 1));
+                if (where.empty()) {
+                    where = found;
+                }
+                EXPECT_EQ(found, where) << "the numbers moved";
             }
-            EXPECT_EQ(seen, std::vector<int>(7, 1));
-            if (where.empty()) {
-                where = found;
-            }
-            EXPECT_EQ(found, where) << "the numbers moved";
         }
     }
 }
@@ -348,43 +437,43 @@ TEST(LightCalls, HelpSaysHowThisFrameTakesTheNumber)
         bool shaders;
         const char* says;
     } cases[] = {
-        {LIGHT_FIXED, EYE_X, false,
-         "eye x, in world coordinates: the light, given after the view, stays where it is in the "
-         "world"},
-        {LIGHT_FIXED, EYE_Z, true,
-         "eye z, in world coordinates: the light, given after the view, stays where it is in the "
-         "world"},
-        {LIGHT_FIXED, LIGHT_X, false,
-         "light x, in world coordinates: glLightfv comes after gluLookAt"},
-        {LIGHT_FIXED, LIGHT_X, true, "light x, in world coordinates: view takes it to the eye's"},
-        {LIGHT_FIXED, LIGHT_W, false, "w = 1: a point at (0.00, 3.00, 0.00) in world coordinates"},
-        {LIGHT_FIXED, LIGHT_W, true, "w = 1: a point at (0.00, 3.00, 0.00) in world coordinates"},
-        {LIGHT_MOVING, EYE_Y, false,
-         "eye y, in world coordinates: the light orbits in the world, whatever the eye does"},
-        {LIGHT_MOVING, EYE_X, true,
-         "eye x, in world coordinates: the light orbits in the world, whatever the eye does"},
-        {LIGHT_MOVING, LIGHT_Y, false, "light y, in world coordinates turned by glRotatef"},
-        {LIGHT_MOVING, LIGHT_Y, true, "light y, in world coordinates turned by the orbit"},
-        {LIGHT_MOVING, LIGHT_W, false, "w = 1: a point at (0.00, 3.00, 0.00), turned by glRotatef"},
-        {LIGHT_MOVING, LIGHT_W, true, "w = 1: a point at (0.00, 3.00, 0.00), turned by the orbit"},
-        {LIGHT_VIEWPOINT, EYE_X, false,
-         "eye x, in world coordinates: the light, given before, rides with it"},
-        {LIGHT_VIEWPOINT, EYE_Z, true,
-         "eye z, in world coordinates: the light, given before, rides with it"},
-        {LIGHT_VIEWPOINT, LIGHT_Z, false,
-         "light z, in eye coordinates: glLightfv comes before gluLookAt"},
+        {LIGHT_FIXED, EYE_X, false, "eye x, in the world: the light stays in the world"},
+        {LIGHT_FIXED, EYE_Z, true, "eye z, in the world: the light stays in the world"},
+        {LIGHT_FIXED, LIGHT_X, false, "light x, in world coordinates: after gluLookAt"},
+        {LIGHT_FIXED, LIGHT_X, true, "light x, in world coordinates, times view"},
+        {LIGHT_FIXED, LIGHT_W, false, "w = 1: a point in world coordinates; click: a direction"},
+        {LIGHT_FIXED, SPOT_Y, false, "spot y, in world coordinates: after gluLookAt"},
+        {LIGHT_MOVING, EYE_Y, false, "eye y, in the world: the light orbits all the same"},
+        {LIGHT_MOVING, EYE_X, true, "eye x, in the world: the light orbits all the same"},
+        {LIGHT_MOVING, LIGHT_Y, false, "light y, in world coordinates, turned by glRotatef"},
+        {LIGHT_MOVING, LIGHT_Y, true, "light y, in world coordinates, times view * orbit"},
+        {LIGHT_MOVING, LIGHT_W, false, "w = 1: a point turned by glRotatef; click: a direction"},
+        {LIGHT_MOVING, LIGHT_W, true, "w = 1: a point turned by the orbit; click: a direction"},
+        {LIGHT_MOVING, SPOT_Z, true, "spot z, in world coordinates, times view * orbit"},
+        {LIGHT_VIEWPOINT, EYE_X, false, "eye x, in the world: the light rides with the eye"},
+        {LIGHT_VIEWPOINT, EYE_Z, true, "eye z, in the world: the light rides with the eye"},
+        {LIGHT_VIEWPOINT, LIGHT_Z, false, "light z, in eye coordinates: before gluLookAt"},
         {LIGHT_VIEWPOINT, LIGHT_Z, true, "light z, in eye coordinates: no matrix multiplies it"},
-        {LIGHT_VIEWPOINT, LIGHT_W, false,
-         "w = 1: a point at (0.00, 3.00, 0.00) in eye coordinates"},
-        {LIGHT_VIEWPOINT, LIGHT_W, true, "w = 1: a point at (0.00, 3.00, 0.00) in eye coordinates"},
+        {LIGHT_VIEWPOINT, LIGHT_W, false, "w = 1: a point in eye coordinates; click: a direction"},
+        {LIGHT_VIEWPOINT, SPOT_X, false, "spot x, in eye coordinates: before gluLookAt"},
     };
+    // gluLookAt's target and up vector, and the cut-off, are the same in every mode.
+    for (int mode = 0; mode < 3; ++mode) {
+        light_mode = mode;
+        EXPECT_EQ(number_help(snapshot_of_scene(), TARGET_Y, false),
+                  "target y, in world coordinates: where the eye looks");
+        EXPECT_EQ(number_help(snapshot_of_scene(), UP_X, true),
+                  "up x: which way is up in the eye's view");
+        EXPECT_EQ(number_help(snapshot_of_scene(), SPOT_CUTOFF, false),
+                  "the cone's half angle, in degrees: no matrix takes it");
+    }
     for (const auto& c : cases) {
         light_mode = c.mode;
         EXPECT_EQ(number_help(snapshot_of_scene(), c.number, c.shaders), c.says);
     }
     light_pos[3] = 0;
     EXPECT_EQ(number_help(snapshot_of_scene(), LIGHT_W, false),
-              "w = 0: parallel rays from the direction (0.00, 3.00, 0.00)");
+              "w = 0: parallel rays from (0.00, 3.00, 0.00)");
     EXPECT_EQ(number_help(snapshot_of_scene(), LIGHT_X, false).rfind("direction x", 0), 0U);
     apply_key('4');
     EXPECT_EQ(light_pos[3], 1.0F) << "a light key makes it a point light again";
@@ -417,7 +506,7 @@ TEST(Listing, WhileTheCallIsLiftedItsPlaceShowsAsTheOthers)
                 if (!on[i].marked) {
                     EXPECT_EQ(lifted[i].text, on[i].text);
                 } else {
-                    EXPECT_EQ(lifted_call(snapshot_of_scene(), shaders).text, on[i].text);
+                    EXPECT_EQ(lifted_call(snapshot_of_scene(), shaders).front().text, on[i].text);
                     EXPECT_EQ(on[i].place, place_of_mode(mode));
                 }
             }

@@ -234,11 +234,13 @@ TEST(WorldView, ShowsTheEyeAndTheLightOrPointsToThem)
                             const mat4 m = look_at(as_vec(c.position), {0, 0, 0}, {0, 1, 0});
                             const vec3 seen = transform_point(m, thing.at);
                             EXPECT_GT(arrow->way.x * seen[0] + arrow->way.y * seen[1], 0);
+                            // The edge of the picture, above the caption's strip.
+                            const pixel_rect& scene = world.scene;
                             const bool on_edge =
-                                std::abs(arrow->tip.x - view.x) < 8 ||
-                                std::abs(arrow->tip.x - (view.x + view.width)) < 8 ||
-                                std::abs(arrow->tip.y - view.y) < 8 ||
-                                std::abs(arrow->tip.y - (view.y + view.height)) < 8;
+                                std::abs(arrow->tip.x - scene.x) < 8 ||
+                                std::abs(arrow->tip.x - (scene.x + scene.width)) < 8 ||
+                                std::abs(arrow->tip.y - scene.y) < 8 ||
+                                std::abs(arrow->tip.y - (scene.y + scene.height)) < 8;
                             EXPECT_TRUE(on_edge) << arrow->tip.x << ", " << arrow->tip.y;
                         }
                     }

@@ -234,6 +234,25 @@ TEST_P(WindowManager, NamesFocusesResizesFillsTheScreenAndClosesTheWindow)
         EXPECT_TRUE(comes_to(x, window, wanted));
     }
 
+    // The world view shown while the window fills the screen widens it as it comes back; hidden
+    // while the window manager has it maximised, the window comes back to its size and place.
+    x.press("F11");
+    EXPECT_TRUE(comes_to(x, window, screen));
+    x.press("F3");
+    x.press("F11");
+    EXPECT_TRUE(eventually([&] { return x.size(window) == widened; }))
+        << "not widened after full screen: " << x.size(window).first << " x "
+        << x.size(window).second;
+    const std::string id = std::to_string(window);
+    output_of({WMCTRL_PROGRAM, "-i", "-r", id, "-b", "add,maximized_vert,maximized_horz"},
+              server.display());
+    EXPECT_TRUE(eventually([&] { return x.size(window).second > widened.second; }))
+        << "not maximised";
+    x.press("F3");
+    output_of({WMCTRL_PROGRAM, "-i", "-r", id, "-b", "remove,maximized_vert,maximized_horz"},
+              server.display());
+    EXPECT_TRUE(comes_to(x, window, before));
+
     // The close button, as wmctrl presses it, ends the program with status 0.
     output_of({WMCTRL_PROGRAM, "-i", "-c", std::to_string(window)}, server.display());
     const std::optional<int> status = program.wait(patience);
