@@ -40,6 +40,7 @@ struct frame_costs {
     frame_time world;        // the eye's view beside the world view (F3)
     frame_time world_drag;   // the same, the world view turned a step each frame
     frame_time calls_orbit;  // F2 and F3, the light orbiting: the call panel new each frame
+    frame_time spot_orbit;   // the same with the light a spot (F5), its cone in the world view
     frame_time number_drag;  // F2 and F3, the eye's x dragged a step each frame
     frame_time shaders;      // the frame with the lit cubes in the shader program (F4)
     // Each the median over the rounds of the round's own ratio.
@@ -48,6 +49,7 @@ struct frame_costs {
     double world_ratio = 0;
     double world_drag_ratio = 0;
     double calls_orbit_ratio = 0;
+    double spot_orbit_ratio = 0;
     double number_drag_ratio = 0;
     double shaders_ratio = 0;     // F4 / scene
     double first_shaders_ms = 0;  // the first F4: the entry points loaded, the shaders built

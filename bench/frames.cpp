@@ -117,6 +117,14 @@ void calls_orbit_frame()
     light_mode = LIGHT_FIXED;
 }
 
+// The same with the light a spot (F5): its calls in the panel, its cone in the world view.
+void spot_orbit_frame()
+{
+    spot_on = 1;
+    calls_orbit_frame();
+    spot_on = 0;
+}
+
 // The frame with the lit cubes drawn by the shader program (F4).
 void shaders_frame()
 {
@@ -233,6 +241,7 @@ frame_costs measure_frames(const std::string& display, double seconds_each, int 
     std::vector<double> world_ms;
     std::vector<double> world_drag_ms;
     std::vector<double> calls_orbit_ms;
+    std::vector<double> spot_orbit_ms;
     std::vector<double> number_drag_ms;
     std::vector<double> shaders_ms;
     int frames = 0;
@@ -245,6 +254,7 @@ frame_costs measure_frames(const std::string& display, double seconds_each, int 
         world_drag_ms.push_back(time_frames(world_drag_frame, seconds_each, frames, WIDENED_WIDTH));
         calls_orbit_ms.push_back(
             time_frames(calls_orbit_frame, seconds_each, frames, WIDENED_WIDTH));
+        spot_orbit_ms.push_back(time_frames(spot_orbit_frame, seconds_each, frames, WIDENED_WIDTH));
         number_drag_ms.push_back(
             time_frames(number_drag_frame, seconds_each, frames, WIDENED_WIDTH));
         shaders_ms.push_back(time_frames(shaders_frame, seconds_each, frames));
@@ -256,6 +266,7 @@ frame_costs measure_frames(const std::string& display, double seconds_each, int 
     costs.world = summary(world_ms);
     costs.world_drag = summary(world_drag_ms);
     costs.calls_orbit = summary(calls_orbit_ms);
+    costs.spot_orbit = summary(spot_orbit_ms);
     costs.number_drag = summary(number_drag_ms);
     costs.shaders = summary(shaders_ms);
     costs.scene_ratio = round_ratio(scene_ms, floor_ms);
@@ -263,10 +274,11 @@ frame_costs measure_frames(const std::string& display, double seconds_each, int 
     costs.world_ratio = round_ratio(world_ms, scene_ms);
     costs.world_drag_ratio = round_ratio(world_drag_ms, scene_ms);
     costs.calls_orbit_ratio = round_ratio(calls_orbit_ms, scene_ms);
+    costs.spot_orbit_ratio = round_ratio(spot_orbit_ms, scene_ms);
     costs.number_drag_ratio = round_ratio(number_drag_ms, scene_ms);
     costs.shaders_ratio = round_ratio(shaders_ms, scene_ms);
     costs.rounds = rounds;
-    costs.frames_per_kind = frames / 9;
+    costs.frames_per_kind = frames / 10;
     // Closes the connection before the server goes, which GLUT would take for a fatal error.
     glutExit();
     return costs;

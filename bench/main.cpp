@@ -94,6 +94,7 @@ void report(const frame_costs& frames, const program_costs& program, const optio
     print_row("world view: F3 + swap + finish", frames.world);
     print_row("world view turned a step each frame", frames.world_drag);
     print_row("F2 and F3, the light orbiting", frames.calls_orbit);
+    print_row("the same, the light a spot (F5)", frames.spot_orbit);
     print_row("F2 and F3, the eye's x dragged a step each frame", frames.number_drag);
     print_row("shaders: the lit cubes in GLSL (F4)", frames.shaders);
     // Each ratio judged is the median of the rounds' own ratios; the ratio of the best rounds
@@ -117,6 +118,8 @@ void report(const frame_costs& frames, const program_costs& program, const optio
                frames.world_drag_ratio, "at most 3.0", frames.world_drag_ratio <= 3.0);
     ratio_line("F2 and F3, light orbiting / scene", frames.calls_orbit, frames.scene,
                frames.calls_orbit_ratio, "at most 3.5", frames.calls_orbit_ratio <= 3.5);
+    ratio_line("the same with a spot / scene", frames.spot_orbit, frames.scene,
+               frames.spot_orbit_ratio, "at most 3.5", frames.spot_orbit_ratio <= 3.5);
     ratio_line("F2 and F3, number dragged / scene", frames.number_drag, frames.scene,
                frames.number_drag_ratio, "at most 3.0", frames.number_drag_ratio <= 3.0);
     ratio_line("shaders (F4) / scene", frames.shaders, frames.scene, frames.shaders_ratio,
@@ -134,7 +137,7 @@ void report(const frame_costs& frames, const program_costs& program, const optio
     std::printf("start to first frame on screen: %.1f ms mean, %.1f ms worst, over %zu starts\n",
                 mean(program.first_frame_ms), largest(program.first_frame_ms),
                 program.first_frame_ms.size());
-    std::printf("peak resident memory (VmHWM): %.1f MiB\n", program.peak_rss_kb / 1024.0);
+    std::printf("peak resident memory (VmHWM): %.1f MiB\n", static_cast<double>(program.peak_rss_kb) / 1024.0);
 }
 
 }  // namespace
