@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Makes the pictures of the guide from the real program on a private Xvfb: one screenshot per
-# light mode, the eye moved in the fixed and the viewpoint modes, the moving light as an
-# animated GIF, one of each teaching panel, the call panel with the pointer on a number and with
-# the light's call being moved, the call panel under F4, and the world view beside the eye's at
-# 500 x 500 and at 1280 x 720.
+# Makes the pictures of the guide and the README from the real program on a private Xvfb. Each
+# picture of docs/teaching.md is the frame of the command line written above it, which the
+# frame tests check the program against; the README's are frames of command lines too, but for
+# the moving light's animated GIF, the pointer on a number and the light's call being moved.
 # Writes them under docs/. Builds into build-docs/ (or $BUILD_DIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,15 +13,36 @@ build=${BUILD_DIR:-build-docs}
 configure_and_build "$build" -DORVENA_BUILD_TESTS=OFF >/dev/null
 
 begin_headless_run
-
+# A 1280 x 720 window stands at the top left (GLUT's -geometry +0+0), where the screen holds
+# it whole and leaves it no room to widen for the world view: a projector's screen.
 start_xvfb 1280x1024
-mkfifo "$work/console"
-"$build/orvena" >"$work/console" 2>"$work/err" &
-program_pid=$!
-exec 4<"$work/console"
-window=$(wait_for_orvena_window) || {
-    echo "no Orvena window: $(cat "$work/err")" >&2
-    exit 1
+
+program_pid=
+# start ARGS...: the program with the lesson's options, at the screen's top left, its console
+# on descriptor 4.
+start() {
+    rm -f "$work/console"
+    mkfifo "$work/console"
+    "$build/orvena" -geometry +0+0 "$@" >"$work/console" 2>"$work/err" &
+    program_pid=$!
+    exec 4<"$work/console"
+    window=$(wait_for_orvena_window) || {
+        echo "no Orvena window for $*: $(cat "$work/err")" >&2
+        exit 1
+    }
+}
+
+# stop: Escape, and the program's end.
+stop() {
+    xdotool key Escape
+    local status=0
+    wait "$program_pid" || status=$?
+    program_pid=
+    exec 4<&-
+    [ "$status" -eq 0 ] || {
+        echo "orvena ended with status $status: $(cat "$work/err")" >&2
+        exit 1
+    }
 }
 
 # press KEY...: each key, then its console line, which the program prints once it has acted.
@@ -41,6 +61,7 @@ press() {
 # only after the program has drawn the frame that the keys before it asked for.
 grab() {
     press a
+    press a
     import -window "$window" "$1"
 }
 
@@ -50,19 +71,67 @@ shot() {
     convert "$work/shot.png" -strip -colors 128 "PNG8:$1"
 }
 
-# The cubes stand still, so every picture shows them alike and only the light differs.
-press space
-shot docs/light-fixed.png
-press o
-shot "$work/fixed-front.png"
-press r L L
-shot docs/light-viewpoint.png
-press o
-shot "$work/viewpoint-front.png"
-press r L L
+# frame FILE ARGS...: the first frame of the program run with ARGS, kept whole: the frame tests
+# compare the guide's pictures with the frames of their commands.
+frame() {
+    local file=$1
+    shift
+    start "$@"
+    # The pointer off the window, where it marks nothing.
+    xdotool mousemove 1279 1023
+    grab "$work/frame.png"
+    convert "$work/frame.png" -strip "PNG24:$file"
+    stop
+}
 
-# A whole orbit takes 36.1 s at one degree a tick: a frame every 1.2 s, on a schedule kept from
-# the first one, gives 30 frames 12 degrees apart.
+# The guide's pictures: each from the command in the sh block above it.
+awk '/^ *```sh$/ { getline; command = $0; next }
+     /^ *!\[.*\]\(.*\.png\)$/ && command != "" {
+         sub(/.*\(/, ""); sub(/\).*/, ""); print $0 " " command; command = "" }
+     /^ *```$/ { next }
+     /[^ ]/ && !/^ *orvena / { command = "" }' docs/teaching.md |
+    while read -r picture program args; do
+        [ "$program" = orvena ] || {
+            echo "docs/teaching.md: $picture has no orvena command above it" >&2
+            exit 1
+        }
+        # shellcheck disable=SC2086  # the guide's options are words without spaces
+        frame "docs/$picture" $args
+    done
+
+# The README's: one per light mode, the panels, the world view in the widened 500 x 500
+# window in the viewpoint mode, where it shows the light that the eye's view cannot.
+frame "$work/fixed.png" --paused
+frame "$work/fixed-front.png" --paused --eye=0,0,5
+frame "$work/viewpoint.png" --paused --mode=viewpoint
+frame "$work/viewpoint-front.png" --paused --mode=viewpoint --eye=0,0,5
+convert "$work/fixed.png" -colors 128 PNG8:docs/light-fixed.png
+convert "$work/viewpoint.png" -colors 128 PNG8:docs/light-viewpoint.png
+frame "$work/keys.png" --paused --keys
+convert "$work/keys.png" -colors 128 PNG8:docs/panel-keys.png
+frame "$work/calls.png" --paused --mode=moving --calls
+convert "$work/calls.png" -colors 128 PNG8:docs/panel-calls.png
+frame "$work/world-500.png" --paused --mode=viewpoint --eye=2.19,2.9,7.49 --world-view
+convert "$work/world-500.png" -colors 128 PNG8:docs/world-view-500.png
+
+# The eye at home and at (0, 0, 5): the fixed light above, the light at the viewpoint below.
+# Each quarter says what it shows in its top left corner, large enough for the half size.
+label() {
+    convert "$1" -font DejaVu-Sans -pointsize 30 -fill white -undercolor black \
+        -gravity northwest -annotate +10+8 "$2" "$3"
+}
+label "$work/fixed.png" "fixed, eye at home" "$work/q1.png"
+label "$work/fixed-front.png" "fixed, eye on the Z axis" "$work/q2.png"
+label "$work/viewpoint.png" "viewpoint, eye at home" "$work/q3.png"
+label "$work/viewpoint-front.png" "viewpoint, eye on the Z axis" "$work/q4.png"
+convert \( "$work/q1.png" "$work/q2.png" -bordercolor gray40 -border 2 +append \) \
+    \( "$work/q3.png" "$work/q4.png" -bordercolor gray40 -border 2 +append \) -append \
+    -resize 50% -strip -colors 128 PNG8:docs/eye-moves.png
+
+# The moving light: a whole orbit takes 36.1 s at one degree a tick; a frame every 1.2 s, on a
+# schedule kept from the first one, gives 30 frames 12 degrees apart.
+start --paused --mode=moving
+press space
 start_us=${EPOCHREALTIME/./}
 for i in $(seq -w 0 29); do
     due_us=$((start_us + 10#$i * 1200000))
@@ -71,72 +140,29 @@ for i in $(seq -w 0 29); do
     sleep "$((wait_us / 1000000)).$(printf '%06d' $((wait_us % 1000000)))"
     grab "$work/orbit-$i.png"
 done
+stop
 convert "$work/orbit-04.png" -strip -colors 128 PNG8:docs/light-moving.png
 convert -delay 20 -loop 0 "$work"/orbit-*.png -resize 360x360 -colors 64 -layers Optimize \
     docs/light-moving.gif
 
-# The eye at home and at (0, 0, 5): the fixed light above, the light at the viewpoint below.
-# Each quarter says what it shows in its top left corner, large enough for the half size.
-label() {
-    convert "$1" -font DejaVu-Sans -pointsize 30 -fill white -undercolor black \
-        -gravity northwest -annotate +10+8 "$2" "$3"
-}
-label docs/light-fixed.png "fixed, eye at home" "$work/q1.png"
-label "$work/fixed-front.png" "fixed, eye on the Z axis" "$work/q2.png"
-label docs/light-viewpoint.png "viewpoint, eye at home" "$work/q3.png"
-label "$work/viewpoint-front.png" "viewpoint, eye on the Z axis" "$work/q4.png"
-convert \( "$work/q1.png" "$work/q2.png" -bordercolor gray40 -border 2 +append \) \
-    \( "$work/q3.png" "$work/q4.png" -bordercolor gray40 -border 2 +append \) -append \
-    -resize 50% -strip -colors 128 PNG8:docs/eye-moves.png
-
-# The teaching panels, each on its own: the keys; the calls in the moving mode, where the
-# rotation stands between the camera and the light. The function keys print nothing.
-panel() {
-    xdotool key "$1"
-    shot "$2"
-    xdotool key "$1"
-}
-panel F1 docs/panel-keys.png
-panel F2 docs/panel-calls.png
-
-# The world view in the viewpoint mode, where it shows the light that the eye's view cannot:
-# F3 widens the 500 x 500 window to 1000 x 500, the eye's view the window it was; then, with the
-# calls, in a window of a lecture room's projector, 1280 x 720, side by side.
-press L
-xdotool key F3
-press X X X X X
-[ "$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')" = 1000x500 ] || {
-    echo "F3 did not widen the window to 1000 x 500" >&2
-    exit 1
-}
-shot docs/world-view-500.png
-xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1280 720
-xdotool key F2
-shot docs/world-view-1280.png
-xdotool key F2 F3
-xdotool windowsize --sync "$window" 500 500 windowmove --sync "$window" 100 100
-press r
-
-# Exploring with the mouse, back in the fixed mode: the pointer on the light's y, which the
-# panel marks and explains in its last line. (258, 212) is that number's middle in the 500 x 500
-# window, in the array's row; were it not, the picture would show no mark, so it is compared
-# with one without.
-press L
-xdotool key F2
+# Exploring with the mouse in the 500 x 500 window: the pointer on the light's y, which the
+# panel marks and explains in its last line. (234, 180) is that number's middle, in the array's
+# row; were it not, the picture would show no mark, so it is compared with one without.
+start --paused --calls
 shot "$work/unmarked.png"
-xdotool mousemove --window "$window" 258 212
+xdotool mousemove --window "$window" 234 180
 shot docs/mouse-hover.png
 if [ "$(compare -metric AE "$work/unmarked.png" docs/mouse-hover.png null: 2>&1)" = 0 ]; then
     echo "the pointer marked no number: the call panel's layout has changed" >&2
     exit 1
 fi
 
-# The light's call held on its way into the rotation: taken on its arrow at (24, 292), over the
-# moving light's place, three rows lower at (24, 340), and let go outside the panel, where it
-# changes nothing. The picture is taken while the button is down, a moment after the last move: a
-# key would end the move. Were the spots wrong, the picture would be the call panel as it was.
-xdotool mousemove --window "$window" 24 292 mousedown 1 mousemove --window "$window" 24 310 \
-    mousemove --window "$window" 27 338
+# The light's call held on its way into the rotation: taken on its marked line at (60, 293),
+# over the moving light's place, three rows lower at (60, 341). The picture is taken while the
+# button is down, a moment after the last move: a key would end the move. Were the spots wrong,
+# the picture would be the call panel as it was.
+xdotool mousemove --window "$window" 60 293 mousedown 1 mousemove --window "$window" 60 310 \
+    mousemove --window "$window" 62 341
 sleep 0.5
 import -window "$window" "$work/moved.png"
 xdotool mousemove --window "$window" 250 20 mouseup 1
@@ -145,16 +171,6 @@ if [ "$(compare -metric AE "$work/unmarked.png" "$work/moved.png" null: 2>&1)" -
     exit 1
 fi
 convert "$work/moved.png" -strip -colors 128 PNG8:docs/call-moved.png
+stop
 
-# Under F4, the call panel lists what the program hands the shader.
-xdotool key F4
-shot docs/panel-shaders.png
-xdotool key F4 F2
-
-xdotool key Escape
-status=0
-wait "$program_pid" || status=$?
-program_pid=
-[ "$status" -eq 0 ] || echo "orvena ended with status $status" >&2
-ls -l docs/light-*.png docs/light-moving.gif docs/eye-moves.png docs/panel-*.png \
-    docs/world-view-*.png docs/mouse-hover.png docs/call-moved.png
+ls -l docs/*.png docs/light-moving.gif
