@@ -1,17 +1,19 @@
 // The real program among the other programs of a desktop, on a server of its own: requests for
 // its clipboard that end badly or come stamped too early, another program that copies just
 // before a Ctrl+C, a clipboard manager that keeps the copy as the program ends, standard
-// streams closed at its start, the display lost under it, and its menu opened mid-screen.
+// streams closed at its start, the display lost under it, and its menu.
 
 // GoogleTest first: Xlib's macros None and Bool would take the places of its own names.
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <poll.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -609,6 +611,92 @@ TEST(Menu, OpenedMidScreenItRunsTheEntryChosenAndGoes)
     ASSERT_TRUE(choose_from_menu(*run.x, run.window, 200, 200, MENU_EYE_PLUS_X, patience));
     EXPECT_EQ(run.program.read_line(patience), std::string("Camera: 1.790000, 2.900000, 7.490000"));
     EXPECT_FALSE(mapped(run.server->display(), "freeglut menu"));
+    run.x->type('\x1b');
+    EXPECT_TRUE(exited_with_zero(run.program.wait(PROMPT_EXIT))) << run.program.err();
+}
+
+// The screen's pixels in the area, rows from the top.
+image screen_area(const std::string& display, const x_client::area& a)
+{
+    image shot;
+    Display* d = XOpenDisplay(display.c_str());
+    if (d == nullptr) {
+        return shot;
+    }
+    XImage* pixels = XGetImage(d, DefaultRootWindow(d), a.x, a.y, static_cast<unsigned>(a.width),
+                               static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
+    if (pixels != nullptr) {
+        shot.width = a.width;
+        shot.height = a.height;
+        for (int y = 0; y < a.height; ++y) {
+            for (int x = 0; x < a.width; ++x) {
+                const unsigned long p = XGetPixel(pixels, x, y);
+                shot.pixels.insert(shot.pixels.end(),
+                                   {static_cast<std::uint8_t>((p & pixels->red_mask) >> 16),
+                                    static_cast<std::uint8_t>((p & pixels->green_mask) >> 8),
+                                    static_cast<std::uint8_t>(p & pixels->blue_mask)});
+            }
+        }
+        XDestroyImage(pixels);
+    }
+    XCloseDisplay(d);
+    return shot;
+}
+
+// The menu, opened at the window's top where it fits below the pointer, as the screen shows it;
+// closed again with Escape.
+image menu_as_shown(desktop_run& run)
+{
+    run.x->move_pointer(run.window, 250, 20);
+    run.x->click(3);
+    const std::vector<x_client::area> menus = run.x->wait_for_mapped("freeglut menu", 1, patience);
+    EXPECT_EQ(menus.size(), 1U);
+    if (menus.size() != 1) {
+        return {};
+    }
+    // The entries are drawn a moment after the menu is mapped.
+    std::this_thread::sleep_for(milliseconds(300));
+    const image shown = screen_area(run.server->display(), menus.front());
+    run.x->type('\x1b');
+    for (int i = 0; i < 100 && mapped(run.server->display(), "freeglut menu"); ++i) {
+        std::this_thread::sleep_for(milliseconds(20));
+    }
+    return shown;
+}
+
+// The menu says what the function keys have on: after F2 the entry "Light calls (F2)" reads
+// on, and no other entry changes.
+TEST(Menu, SaysWhatTheFunctionKeysHaveOn)
+{
+    desktop_run run;
+    ASSERT_NE(run.window, 0UL);
+    run.x->move(run.window, 0, 0);
+    // The first time, GLUT draws the menu's window before it has its size: its entries stand a
+    // few rows up. From the second time on it shows them in place.
+    menu_as_shown(run);
+    const image before = menu_as_shown(run);
+    run.x->press("F2");
+    const image after = menu_as_shown(run);
+    ASSERT_GT(before.width, 0);
+    ASSERT_EQ(after.width, before.width);
+    ASSERT_EQ(after.height, before.height);
+    // Rows of entries of one height inside a border of 2 pixels.
+    const int row = (before.height - 4) / MENU_ENTRIES;
+    for (int entry = 0; entry < MENU_ENTRIES; ++entry) {
+        int differing = 0;
+        for (int y = 2 + entry * row; y < 2 + (entry + 1) * row; ++y) {
+            for (int x = 0; x < before.width; ++x) {
+                const rgb a = before.at(x, y);
+                const rgb b = after.at(x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b ? 1 : 0;
+            }
+        }
+        if (entry == MENU_CALLS_PANEL.index) {
+            EXPECT_GT(differing, 10) << "the entry of F2 still says what it said";
+        } else {
+            EXPECT_EQ(differing, 0) << "entry " << entry;
+        }
+    }
     run.x->type('\x1b');
     EXPECT_TRUE(exited_with_zero(run.program.wait(PROMPT_EXIT))) << run.program.err();
 }

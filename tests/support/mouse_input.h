@@ -19,6 +19,7 @@ constexpr int MENU_ENTRIES = 27;
 constexpr menu_entry MENU_EYE_PLUS_X{0, MENU_ENTRIES};
 constexpr menu_entry MENU_PAUSE{15, MENU_ENTRIES};
 constexpr menu_entry MENU_KEYS_PANEL{16, MENU_ENTRIES};
+constexpr menu_entry MENU_CALLS_PANEL{17, MENU_ENTRIES};
 constexpr menu_entry MENU_SPOT{20, MENU_ENTRIES};
 constexpr menu_entry MENU_COPY{24, MENU_ENTRIES};
 constexpr menu_entry MENU_COPY_LESSON{25, MENU_ENTRIES};
