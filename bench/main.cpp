@@ -137,7 +137,8 @@ void report(const frame_costs& frames, const program_costs& program, const optio
     std::printf("start to first frame on screen: %.1f ms mean, %.1f ms worst, over %zu starts\n",
                 mean(program.first_frame_ms), largest(program.first_frame_ms),
                 program.first_frame_ms.size());
-    std::printf("peak resident memory (VmHWM): %.1f MiB\n", static_cast<double>(program.peak_rss_kb) / 1024.0);
+    std::printf("peak resident memory (VmHWM): %.1f MiB\n",
+                static_cast<double>(program.peak_rss_kb) / 1024.0);
 }
 
 }  // namespace
