@@ -36,16 +36,19 @@ set_property(TARGET orvena_hardening PROPERTY INTERFACE_LINK_OPTIONS
     "$<${hardened_build}:-fstack-protector-strong>")
 
 
-# README.txt lists the keys as --help does, from the program's own list: orvena_key_list, built
+# README.txt lists the keys and the lesson's options as --help does, from the program's own
+# lists: orvena_key_list, built
 # for the machine that builds (scripts/windows.sh makes it), prints them at build time.
 set(ORVENA_HOST_KEY_LIST "" CACHE FILEPATH "orvena_key_list built for this machine")
 if(NOT ORVENA_HOST_KEY_LIST)
     message(FATAL_ERROR "ORVENA_HOST_KEY_LIST: orvena_key_list built for this machine is needed")
 endif()
 set(ORVENA_KEYS "@ORVENA_KEYS@")
+set(ORVENA_OPTIONS "@ORVENA_OPTIONS@")
 configure_file(packaging/windows/README.txt.in README.txt.in @ONLY)
 add_custom_command(OUTPUT README.txt
-    COMMAND ${CMAKE_COMMAND} -DKEY_LIST=${ORVENA_HOST_KEY_LIST} -DFORMAT=--text -DCRLF=ON
+    COMMAND ${CMAKE_COMMAND} -DKEY_LIST=${ORVENA_HOST_KEY_LIST} -DFORMAT=--text
+            -DOPTIONS_FORMAT=--text-options -DCRLF=ON
             -DIN=${PROJECT_BINARY_DIR}/README.txt.in -DOUT=${PROJECT_BINARY_DIR}/README.txt
             -P ${PROJECT_SOURCE_DIR}/cmake/key-list.cmake
     DEPENDS ${ORVENA_HOST_KEY_LIST} ${PROJECT_BINARY_DIR}/README.txt.in

@@ -3,6 +3,7 @@
 //   orvena_key_list --man          the manual page's tagged paragraphs
 //   orvena_key_list --man-options  the manual page's paragraphs of the lesson's options
 //   orvena_key_list --text         the lines of --help
+//   orvena_key_list --text-options --help's lines of the lesson's options
 #include <cstdio>
 #include <cstring>
 
@@ -20,10 +21,14 @@ int main(int argc, char** argv)
         write_option_list_man(stdout);
         return 0;
     }
+    if (argc == 2 && std::strcmp(argv[1], "--text-options") == 0) {
+        write_option_help(stdout);
+        return 0;
+    }
     if (argc == 2 && std::strcmp(argv[1], "--text") == 0) {
         write_key_help(stdout);
         return 0;
     }
-    std::fputs("usage: orvena_key_list --man | --man-options | --text\n", stderr);
+    std::fputs("usage: orvena_key_list --man | --man-options | --text | --text-options\n", stderr);
     return 2;
 }

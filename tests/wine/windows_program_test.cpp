@@ -205,10 +205,11 @@ TEST(WindowsCommandLine, VersionHelpAndAMistypedOption)
 
     const run_result help = run_to_end({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("Usage: orvena [GLUT option]...\r\n", 0), 0U) << help.out;
-    for (const char* text :
-         {"\r\n  L, l ", "\r\n  F1 ", "\r\n  Escape ", "-geometry", "frame's outer corner",
-          "-display DEVICE", "\\\\.\\DISPLAY1", "-direct, -indirect and -sync", "README.txt"}) {
+    EXPECT_EQ(help.out.rfind("Usage: orvena [lesson option]... [GLUT option]...\r\n", 0), 0U)
+        << help.out;
+    for (const char* text : {"\r\n  L, l ", "\r\n  F1 ", "\r\n  Escape ", "\r\n  --eye=X,Y,Z ",
+                             "-geometry", "frame's outer corner", "-display DEVICE",
+                             "\\\\.\\DISPLAY1", "-direct, -indirect and -sync", "README.txt"}) {
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
     }
     EXPECT_EQ(help.out.find("man 6"), std::string::npos) << "no manual pages on Windows";
@@ -220,14 +221,15 @@ TEST(WindowsCommandLine, VersionHelpAndAMistypedOption)
     EXPECT_EQ(mistyped.out, "");
 }
 
-// README.txt, beside orvena.exe in the zip, lists the keys and the mouse's buttons exactly as
-// the program's --help does, every line ending in CR LF, with no mark left unfilled.
+// README.txt, beside orvena.exe in the zip, lists the keys, the mouse's buttons and the lesson's
+// options exactly as the program's --help does, every line ending in CR LF, with no mark left
+// unfilled.
 TEST(WindowsCommandLine, ReadmeListsTheKeysAsHelpDoes)
 {
     const run_result help = run_to_end({"--help"});
     const std::string heading = "Keys:\r\n";
     const std::string::size_type begin = help.out.find(heading);
-    const std::string::size_type end = help.out.find("\r\nGLUT's common options:");
+    const std::string::size_type end = help.out.find("\r\nLesson options");
     ASSERT_NE(begin, std::string::npos) << help.out;
     ASSERT_NE(end, std::string::npos) << help.out;
     const std::string keys = help.out.substr(begin + heading.size(), end - begin - heading.size());
@@ -235,6 +237,12 @@ TEST(WindowsCommandLine, ReadmeListsTheKeysAsHelpDoes)
     const std::string readme{std::istreambuf_iterator<char>(file), {}};
     ASSERT_FALSE(readme.empty()) << "no " << ORVENA_README;
     EXPECT_NE(readme.find("\r\nKeys\r\n" + keys + "\r\n"), std::string::npos) << readme;
+    const std::string::size_type options = help.out.find("\r\n  --eye=");
+    const std::string::size_type example = help.out.find("\r\n  For example:");
+    ASSERT_NE(options, std::string::npos) << help.out;
+    ASSERT_NE(example, std::string::npos) << help.out;
+    EXPECT_NE(readme.find(help.out.substr(options, example - options) + "\r\n"), std::string::npos)
+        << readme;
     EXPECT_EQ(readme.find('@'), std::string::npos) << "a mark left unfilled";
     for (std::string::size_type at = readme.find('\n'); at != std::string::npos;
          at = readme.find('\n', at + 1)) {
