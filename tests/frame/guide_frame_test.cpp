@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gl.h"
 #include "frame_support.h"
 #include "teaching/common/state.h"
 #include "teaching/lesson/lesson.h"
@@ -90,6 +91,9 @@ picture read_png(const std::string& path)
     return pic;
 }
 
+// The Mesa release whose llvmpipe drew the guide's pictures.
+constexpr const char* PICTURES_MESA = "Mesa 22.3";
+
 // Not a Frame test: the pictures are llvmpipe's alone, and the other drivers, which skip them,
 // would otherwise have no probes to agree with llvmpipe's.
 class Guide : public testing::TestWithParam<guide_picture> {
@@ -101,8 +105,12 @@ class Guide : public testing::TestWithParam<guide_picture> {
 // frame and an offscreen one of the same size differ no more on the same driver.
 TEST_P(Guide, EachPictureIsTheFrameOfItsCommand)
 {
-    if (gl_renderer().rfind("llvmpipe", 0) != 0) {
-        GTEST_SKIP() << "the guide's pictures are llvmpipe's";
+    // The screenshot script ran on Debian 12's Mesa; another release may round a line's end
+    // elsewhere.
+    const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (gl_renderer().rfind("llvmpipe", 0) != 0 ||
+        version.find(PICTURES_MESA) == std::string::npos) {
+        GTEST_SKIP() << "the guide's pictures are llvmpipe's, " << PICTURES_MESA;
     }
     const guide_picture& g = GetParam();
     const picture shown = read_png(ORVENA_SOURCE_DIR "/docs/" + g.file);
