@@ -656,7 +656,7 @@ image menu_as_shown(desktop_run& run)
     }
     // The entries are drawn a moment after the menu is mapped.
     std::this_thread::sleep_for(milliseconds(300));
-    const image shown = screen_area(run.server->display(), menus.front());
+    image shown = screen_area(run.server->display(), menus.front());
     run.x->type('\x1b');
     for (int i = 0; i < 100 && mapped(run.server->display(), "freeglut menu"); ++i) {
         std::this_thread::sleep_for(milliseconds(20));
