@@ -106,9 +106,19 @@ void display_lesson()
     }
 }
 
+// Only the last of a run of reshapes is followed.
+void window_settled(int reshapes)
+{
+    if (reshapes == teaching.window.reshapes) {
+        follow_settled_size(teaching.window);
+    }
+}
+
 void lesson_reshape(int width, int height)
 {
-    follow_window_size(teaching.window, width, height);
+    if (follow_window_size(teaching.window, width, height)) {
+        glutTimerFunc(SETTLE_MS, window_settled, teaching.window.reshapes);
+    }
     reshape(width, height);
 }
 

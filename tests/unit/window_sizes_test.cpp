@@ -12,6 +12,7 @@ namespace {
 
 constexpr int SCREEN_WIDTH = 1920;
 constexpr int SCREEN_HEIGHT = 1080;
+constexpr int TITLE_BAR = 39;
 
 // The desktop: the window where the program asked it to be or the window manager put it, and
 // what the manager keeps of it while it is maximised. The program's side does what its GLUT
@@ -46,7 +47,9 @@ class desktop {
         }
     }
 
-    // The window manager's maximise, and the size it kept coming back after it.
+    // The window manager's maximise, and the size it kept coming back after it, as mutter
+    // brings it: first without the title bar, which then takes its height from whatever size
+    // the window has by then.
     void maximise(bool on)
     {
         if (on == maximised_ || state_.full_screen_wanted) {
@@ -56,10 +59,16 @@ class desktop {
         if (on) {
             kept_ = now_;
             now_ = {0, 0, SCREEN_WIDTH - frame_sides_, SCREEN_HEIGHT - 40};
-        } else {
-            now_ = kept_;
+            reshaped();
+            return;
         }
+        now_ = {kept_.x, kept_.y, kept_.width, kept_.height + TITLE_BAR};
         reshaped();
+        now_.height -= TITLE_BAR;
+        reshaped();
+        if (window_settled(state_)) {
+            ask(state_.plain);
+        }
     }
 
     const window_box& now() const { return now_; }
@@ -90,9 +99,7 @@ class desktop {
     void reshaped()
     {
         const bool filled = state_.full_screen_wanted || maximised_;
-        if (window_reshaped(state_, now_.width, now_.height, filled, now_)) {
-            ask(state_.plain);
-        }
+        window_reshaped(state_, now_.width, now_.height, filled, now_);
     }
 
     int frame_sides_;

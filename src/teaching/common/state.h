@@ -75,9 +75,12 @@ struct window_state {
     int height = 0;
     bool full_screen_wanted = false;  // F11
     bool filled_by_window_manager = false;
-    // Whether the window filled the screen or was maximised at the last reshape: a reshape out
-    // of that state, which the window manager makes with the size it kept, brings plain back.
+    // Whether the window filled the screen or was maximised at the last reshape; and whether it
+    // is coming back out of that, which the window manager does in steps of its own, ending with
+    // the size it kept: the plain window is asked for, where that is not it, once they end.
     bool was_filled = false;
+    bool coming_back = false;
+    int reshapes = 0;  // a count, by which the last of a run of them is told
     window_box plain;
     bool widened = false;
     window_box unwidened;

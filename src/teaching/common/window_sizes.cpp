@@ -47,26 +47,37 @@ void full_screen_asked(window_state& window, bool plain_now, const window_box& n
 bool window_reshaped(window_state& window, int width, int height, bool filled,
                      const window_box& now)
 {
+    ++window.reshapes;
     const bool back = window.was_filled && !filled;
     window.was_filled = filled;
     window.width = width;
     window.height = height;
     if (window.asked_width > 0) {
+        window.coming_back = false;
         if (window.asked_width == width && window.asked_height == height) {
             window.asked_width = 0;
             window.asked_height = 0;
         }
         return false;
     }
+    window.coming_back = !filled && (back || window.coming_back);
+    if (window.coming_back) {
+        return true;
+    }
     if (filled || (width == window.plain.width && height == window.plain.height)) {
         return false;
-    }
-    if (back) {
-        return true;
     }
     window.plain = now;
     window.widened = false;
     return false;
+}
+
+bool window_settled(window_state& window)
+{
+    const bool was_coming_back = window.coming_back;
+    window.coming_back = false;
+    return was_coming_back &&
+           (window.width != window.plain.width || window.height != window.plain.height);
 }
 
 int widened_eye_width(const window_state& window, int width, int height)

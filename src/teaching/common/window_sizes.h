@@ -23,10 +23,16 @@ void full_screen_asked(window_state& window, bool plain_now, const window_box& n
 // A reshape to width x height, with the window filling the screen or maximised or not, and now
 // as it is: a size asked for has come, or is on its way; a plain window's size that nobody here
 // asked for is the user's, and ends a widening (the world view stays, sharing the window).
-// Returns whether the plain window is to be asked for: the window manager, taking the window
-// out of full screen or maximised, gave it back the size it kept, which F3 may have changed.
+// Returns whether the window is coming back out of full screen or maximised: the window manager
+// gives back the size it kept in steps (mutter first without the frame's title bar), and the
+// window is looked at again (window_settled) once the last of them has come.
 bool window_reshaped(window_state& window, int width, int height, bool filled,
                      const window_box& now);
+
+// No reshape has come for a while since the one that returned true: returns whether the plain
+// window is to be asked for, the window manager having given back a size that F3 may have
+// changed meanwhile.
+bool window_settled(window_state& window);
 
 // The width of the eye's view where a window of this size is the widening of a smaller one; 0
 // otherwise.

@@ -31,9 +31,10 @@ void ask_for(window_state& window, const window_box& box)
     window.asked_height = box.height;
 }
 
+// Not while the window manager is still bringing the window back to the size it kept.
 bool plain_now(const window_state& window)
 {
-    return !window.full_screen_wanted && !window_maximised();
+    return !window.full_screen_wanted && !window_maximised() && !window.coming_back;
 }
 
 }  // namespace
@@ -72,13 +73,18 @@ void follow_full_screen(window_state& window)
     }
 }
 
-void follow_window_size(window_state& window, int width, int height)
+bool follow_window_size(window_state& window, int width, int height)
 {
     const bool filled = window.full_screen_wanted || window_maximised();
     if (!filled) {
         window.frame_sides = 2 * frame_side();
     }
-    if (window_reshaped(window, width, height, filled, window_now(window))) {
+    return window_reshaped(window, width, height, filled, window_now(window));
+}
+
+void follow_settled_size(window_state& window)
+{
+    if (window_settled(window)) {
         ask_for(window, window.plain);
     }
 }

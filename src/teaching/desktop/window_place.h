@@ -16,8 +16,15 @@ void follow_world_view(teaching_state& state);
 // replace another while it runs.
 void follow_full_screen(window_state& window);
 
-// After a reshape: notes the size, and asks for the plain window again where the window
-// manager brought it back from full screen or maximised with a size of its own.
-void follow_window_size(window_state& window, int width, int height);
+// After a reshape: notes the size. Returns whether the window manager is bringing the window
+// back from full screen or maximised, which it does in steps: follow_settled_size follows once
+// no reshape has come for SETTLE_MS.
+bool follow_window_size(window_state& window, int width, int height);
+
+constexpr int SETTLE_MS = 250;
+
+// Asks for the plain window again where the window manager brought it back with a size of its
+// own.
+void follow_settled_size(window_state& window);
 
 #endif
