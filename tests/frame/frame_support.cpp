@@ -339,23 +339,31 @@ int roman_width(const char* text) { return stroke_width(text); }
 
 }  // namespace
 
-void open_lesson(const std::vector<std::string>& options)
+taken_command take_command(std::vector<std::string> command)
 {
-    std::vector<std::string> args = {"orvena"};
-    args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
-    argv.reserve(args.size());
-    for (std::string& a : args) {
+    argv.reserve(command.size());
+    for (std::string& a : command) {
         argv.push_back(a.data());
     }
-    int argc = static_cast<int>(argv.size());
-    lesson asked = start_lesson();
-    ASSERT_EQ(take_lesson_options(argc, argv.data(), asked), "");
-    ASSERT_EQ(argc, 1) << "an option left over";
+    taken_command taken;
+    taken.left = static_cast<int>(argv.size());
+    taken.asked = start_lesson();
+    taken.refusal = take_lesson_options(taken.left, argv.data(), taken.asked);
+    return taken;
+}
+
+void open_lesson(const std::vector<std::string>& options)
+{
+    std::vector<std::string> command = {"orvena"};
+    command.insert(command.end(), options.begin(), options.end());
+    const taken_command taken = take_command(command);
+    ASSERT_EQ(taken.refusal, "");
+    ASSERT_EQ(taken.left, 1) << "an option left over";
     start_scene();
     teaching = {};
-    apply_lesson(asked, teaching);
-    teaching.window.plain = {0, 0, asked.width, asked.height};
+    apply_lesson(taken.asked, teaching);
+    teaching.window.plain = {0, 0, taken.asked.width, taken.asked.height};
     if (teaching.shaders_wanted) {
         follow_shaders(teaching);
     }

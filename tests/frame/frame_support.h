@@ -13,6 +13,7 @@
 
 #include "pixel_difference.h"
 #include "scene_math.h"
+#include "teaching/lesson/lesson.h"
 #include "teaching/window/drawing.h"
 #include "x_client.h"
 
@@ -121,6 +122,16 @@ vec3 world_light();
 // The origin of the coordinates the light is given in, in the world: the eye in the viewpoint
 // mode, the world's origin otherwise. A direction's rays come from there towards the light.
 vec3 world_light_origin();
+
+// A command line, "orvena" and its options, taken as the program takes it: what it says of them
+// (empty where it takes them all), how many arguments it leaves (the program's name among them)
+// and the lesson they give.
+struct taken_command {
+    std::string refusal;
+    int left = 0;
+    lesson asked;
+};
+taken_command take_command(std::vector<std::string> command);
 
 // The lesson the command line's options give, put into the scene and the teaching state as the
 // program does as it starts; its shaders built where it asks for them.

@@ -147,16 +147,9 @@ TEST(GuideCommands, EachOpensALesson)
     for (const std::vector<std::string>& command : guide.commands) {
         ASSERT_FALSE(command.empty());
         EXPECT_EQ(command.front(), "orvena");
-        std::vector<std::string> args = command;
-        std::vector<char*> argv;
-        argv.reserve(args.size());
-        for (std::string& a : args) {
-            argv.push_back(a.data());
-        }
-        int argc = static_cast<int>(argv.size());
-        lesson asked = start_lesson();
-        EXPECT_EQ(take_lesson_options(argc, argv.data(), asked), "");
-        EXPECT_EQ(argc, 1) << args.at(1);
+        const taken_command taken = take_command(command);
+        EXPECT_EQ(taken.refusal, "");
+        EXPECT_EQ(taken.left, 1) << command.at(1);
     }
 }
 

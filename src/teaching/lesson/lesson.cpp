@@ -73,6 +73,17 @@ template <int N> bool read_floats(const std::string& value, glm::vec<N, float>& 
     return true;
 }
 
+// Three numbers, not all zero; out is left as it was otherwise.
+bool read_direction(const std::string& value, glm::vec3& out)
+{
+    glm::vec3 direction;
+    if (!read_floats(value, direction) || direction == glm::vec3(0)) {
+        return false;
+    }
+    out = direction;
+    return true;
+}
+
 bool read_degrees(const std::string& value, float low, float high, float& out)
 {
     float degrees = 0;
@@ -181,14 +192,7 @@ const option_row option_table[] = {
      },
      [](const lesson& l, const lesson& s) { return changed(l.light_angle, s.light_angle); }},
     {"light-axis", "X,Y,Z", "three numbers, not all zero", "the axis the moving light orbits",
-     [](const std::string& v, lesson& l) {
-         glm::vec3 axis;
-         if (!read_floats(v, axis) || axis == glm::vec3(0)) {
-             return false;
-         }
-         l.light_axis = axis;
-         return true;
-     },
+     [](const std::string& v, lesson& l) { return read_direction(v, l.light_axis); },
      [](const lesson& l, const lesson& s) { return changed(l.light_axis, s.light_axis); }},
     {"cubes-angle", "DEGREES", "degrees from 0 to 360", "how far the cubes have turned",
      [](const std::string& v, lesson& l) {
@@ -199,14 +203,7 @@ const option_row option_table[] = {
      [](const std::string&, lesson& l) { return l.spot = true; },
      [](const lesson& l, const lesson& s) { return flag(l.spot, s.spot); }},
     {"spot-direction", "X,Y,Z", "three numbers, not all zero", "where the spot points",
-     [](const std::string& v, lesson& l) {
-         glm::vec3 direction;
-         if (!read_floats(v, direction) || direction == glm::vec3(0)) {
-             return false;
-         }
-         l.spot_direction = direction;
-         return true;
-     },
+     [](const std::string& v, lesson& l) { return read_direction(v, l.spot_direction); },
      [](const lesson& l, const lesson& s) { return changed(l.spot_direction, s.spot_direction); }},
     {"spot-cutoff", "DEGREES", "degrees from 0 to 90", "the spot's half angle",
      [](const std::string& v, lesson& l) {
